@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// The three text logs. The activity and SQL logs are daily files in the
+// "Log" folder beneath the base folder; "err.log" lies in the base folder
+// itself. Every append (open, write, flush, close) runs under that file's own
+// lock, so lines from different threads never interleave.
+namespace Logs {
+
+// Folder the logs belong to: the program's folder, or the folder of the
+// configuration file given with --config.
+void setBaseDir(const QString &dir);
+QString baseDir();
+
+// "yyyy-mm-dd hh:nn:ss zzz" and "yyyy-mm-dd hh:nn:ss".
+QString stampWithMillis(const QDateTime &at);
+QString stampSeconds(const QDateTime &at);
+
+QString activityLogPath(const QDateTime &at);
+QString sqlLogPath(const QDateTime &at);
+QString errorLogPath();
+
+} // namespace Logs
+
+// Appends "<stamp> : <text>" to the activity log. Returns false when the file
+// could not be opened or written; a "Log" folder that cannot be made drops the
+// line silently.
+bool WriteLog(const QString &text);
+
+// Appends "<stamp> :<text>" to the SQL log.
+bool WriteSqlLog(const QString &text);
+
+// Appends "<stamp>异常类名称:<kind> 异常信息:<message>" to err.log; never fails.
+void WriteErrLog(const QString &errorKind, const QString &message);
+
+// Optional echo of activity lines to stderr (the headless server turns it on).
+void SetLogEcho(bool on);

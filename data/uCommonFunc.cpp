@@ -1,0 +1,277 @@
+#include "data/uCommonFunc.h"
+
+#include "data/uGbk.h"
+
+#include <QUuid>
+
+namespace {
+
+// QChars taken by the character at pos: two for a surrogate pair, else one.
+qsizetype charWidthAt(const QString &text, qsizetype pos)
+{
+    if (text.at(pos).isHighSurrogate() && pos + 1 < text.size() && text.at(pos + 1).isLowSurrogate())
+        return 2;
+    return 1;
+}
+
+// Removes the first ">" and everything before it, then the first "<" and
+// everything after it.
+void stripMarkupLevel(QString &value)
+{
+    const qsizetype gt = value.indexOf(QLatin1Char('>'));
+    if (gt >= 0)
+        value.remove(0, gt + 1);
+    const qsizetype lt = value.indexOf(QLatin1Char('<'));
+    if (lt >= 0)
+        value.truncate(lt);
+}
+
+// Characters from the front of text that fit into maxBytes GBK bytes, never
+// splitting a character.
+QString leftBytes(const QString &text, qsizetype maxBytes)
+{
+    qsizetype pos = 0;
+    qsizetype used = 0;
+    while (pos < text.size()) {
+        const qsizetype width = charWidthAt(text, pos);
+        const qsizetype bytes = Gbk::byteLength(text.mid(pos, width));
+        if (used + bytes > maxBytes)
+            break;
+        used += bytes;
+        pos += width;
+    }
+    return text.left(pos);
+}
+
+// Reads a run of decimal digits at pos; -1 when there is none. Values that
+// would not fit are capped (no pattern of the system comes near).
+int readNumber(const QString &pattern, qsizetype &pos)
+{
+    int number = -1;
+    while (pos < pattern.size() && pattern.at(pos).isDigit() && pattern.at(pos).unicode() < 128) {
+        const int digit = pattern.at(pos).unicode() - '0';
+        number = number < 0 ? digit : qMin(number * 10 + digit, 100000);
+        ++pos;
+    }
+    return number;
+}
+
+// Pascal-style formatting of a pattern with one text argument:
+// "%" [index ":"] ["-"] [width] ["." precision] "s", and "%%" for a percent
+// sign. Gives false for anything else: other conversions, a second use of the
+// argument without an index, an index other than 0, a dangling "%".
+bool formatOneText(const QString &pattern, const QString &value, QString &out)
+{
+    out.clear();
+    int nextArgument = 0;
+    qsizetype pos = 0;
+    while (pos < pattern.size()) {
+        const QChar c = pattern.at(pos++);
+        if (c != QLatin1Char('%')) {
+            out += c;
+            continue;
+        }
+        if (pos >= pattern.size())
+            return false;
+        if (pattern.at(pos) == QLatin1Char('%')) {
+            out += QLatin1Char('%');
+            ++pos;
+            continue;
+        }
+        int number = readNumber(pattern, pos);
+        if (pos < pattern.size() && pattern.at(pos) == QLatin1Char(':')) {
+            if (number < 0)
+                return false;
+            nextArgument = number;
+            ++pos;
+            number = -1;
+        }
+        bool leftJustify = false;
+        if (number < 0 && pos < pattern.size() && pattern.at(pos) == QLatin1Char('-')) {
+            leftJustify = true;
+            ++pos;
+        }
+        const int width = number >= 0 ? number : readNumber(pattern, pos);
+        int precision = -1;
+        if (pos < pattern.size() && pattern.at(pos) == QLatin1Char('.')) {
+            ++pos;
+            precision = qMax(readNumber(pattern, pos), 0);
+        }
+        if (pos >= pattern.size())
+            return false;
+        const QChar type = pattern.at(pos++);
+        if (type != QLatin1Char('s') && type != QLatin1Char('S'))
+            return false;
+        if (nextArgument != 0)
+            return false;
+        ++nextArgument;
+
+        QString piece = precision >= 0 ? leftBytes(value, precision) : value;
+        const qsizetype fill = width - Gbk::byteLength(piece);
+        if (fill > 0) {
+            const QString blanks(fill, QLatin1Char(' '));
+            piece = leftJustify ? piece + blanks : blanks + piece;
+        }
+        out += piece;
+    }
+    return true;
+}
+
+} // namespace
+
+QString TrimText(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= ' ')
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= ' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString GetXmlElementText(QString &text, const QString &name, bool consume)
+{
+    if (name == QLatin1String("DtlChckMsg")) {
+        const qsizetype at = text.indexOf(QLatin1String("<DtlChckMsg>"), 0, Qt::CaseInsensitive);
+        if (at < 0)
+            return QString();
+        return text.mid(at + 21, 1);
+    }
+
+    const QString startTag = QLatin1Char('<') + name + QLatin1Char('>');
+    const QString endTag = QLatin1String("</") + name + QLatin1Char('>');
+    const qsizetype start = text.indexOf(startTag, 0, Qt::CaseInsensitive);
+    const qsizetype end = text.indexOf(endTag, 0, Qt::CaseInsensitive);
+    if (start < 0 || end < 0 || start >= end)
+        return QString();
+
+    const qsizetype valueStart = start + startTag.size();
+    QString value = text.mid(valueStart, qMax<qsizetype>(end - valueStart, 0));
+    if (consume)
+        text.remove(0, end + 4); // up to "</" and two characters of the name
+    stripMarkupLevel(value);
+    stripMarkupLevel(value);
+    return value;
+}
+
+TXmlAttributeElement SplitXmlAttributeElement(QString &text, const QString &name)
+{
+    const QString startTag = QLatin1Char('<') + name + QLatin1Char(' ');
+    const QString endTag = QLatin1String("</") + name + QLatin1Char('>');
+    const qsizetype start = text.indexOf(startTag, 0, Qt::CaseInsensitive);
+    const qsizetype end = text.indexOf(endTag, 0, Qt::CaseInsensitive);
+    if (start < 0 || end < 0 || start >= end)
+        return {};
+
+    const qsizetype attributeStart = start + startTag.size();
+    qsizetype close = text.indexOf(QLatin1Char('>'), attributeStart);
+    if (close < 0)
+        close = text.size();
+
+    TXmlAttributeElement element;
+    if (close < end)
+        element.value = text.mid(close + 1, end - close - 1);
+
+    const QString attribute = text.mid(attributeStart, qMax<qsizetype>(close - attributeStart, 0));
+    const qsizetype quote = attribute.indexOf(QLatin1Char('"'));
+    QString head = attribute;
+    QString quoted;
+    if (quote >= 0) {
+        head = attribute.left(quote);
+        const qsizetype closingQuote = attribute.indexOf(QLatin1Char('"'), quote + 1);
+        quoted = closingQuote < 0 ? attribute.mid(quote + 1)
+                                  : attribute.mid(quote + 1, closingQuote - quote - 1);
+    }
+    element.attributeTemplate = head + QLatin1String("\"%s\"|") + quoted;
+
+    text.remove(0, end + 4);
+    return element;
+}
+
+QString FormatByPattern(const QString &value, const QString &pattern)
+{
+    if (pattern.size() <= 1)
+        return value;
+    QString effective = pattern;
+    const bool zeroFill = effective.startsWith(QLatin1Char('0'));
+    if (zeroFill)
+        effective.remove(0, 1);
+    QString out;
+    if (!formatOneText(effective, value, out))
+        return value;
+    if (zeroFill)
+        out.replace(QLatin1Char(' '), QLatin1Char('0'));
+    return out;
+}
+
+QString GetCmtFieldValue(const QString &text, const QString &tag)
+{
+    const qsizetype at = text.indexOf(QLatin1Char(':') + tag + QLatin1Char(':'));
+    if (at < 0)
+        return QString();
+    // The 1-based marker position plus four: the marker of a three-character tag.
+    QString rest = text.mid(at + 5);
+    const qsizetype colon = rest.indexOf(QLatin1Char(':'));
+    if (colon >= 0)
+        return rest.left(colon);
+    if (rest.contains(QLatin1Char('}')))
+        rest.chop(1);
+    return rest;
+}
+
+QString NewGuidText()
+{
+    return QUuid::createUuid().toString(QUuid::Id128).toUpper();
+}
+
+QString PadWithZeros(const QString &text, int length, bool left)
+{
+    const QString trimmed = TrimText(text);
+    if (trimmed.isEmpty())
+        return trimmed;
+    const qsizetype missing = length - Gbk::byteLength(trimmed);
+    if (missing <= 0)
+        return trimmed;
+    const QString zeros(missing, QLatin1Char('0'));
+    return left ? zeros + trimmed : trimmed + zeros;
+}
+
+QString CopyChars(const QString &text, int first, int count)
+{
+    if (count <= 0)
+        return QString();
+    qsizetype begin = 0;
+    for (int position = 1; position < first && begin < text.size(); ++position)
+        begin += charWidthAt(text, begin);
+    if (begin >= text.size())
+        return QString();
+    qsizetype end = begin;
+    for (int taken = 0; taken < count && end < text.size(); ++taken)
+        end += charWidthAt(text, end);
+    return text.mid(begin, end - begin);
+}
+
+int CharCount(const QString &text)
+{
+    int count = 0;
+    for (qsizetype pos = 0; pos < text.size(); pos += charWidthAt(text, pos))
+        ++count;
+    return count;
+}
+
+bool HasDoubleByteChar(const QString &text)
+{
+    const QString trimmed = TrimText(text);
+    if (trimmed.isEmpty())
+        return false;
+    // In GBK every byte from 0x81 to 0xFE that begins a character is a lead
+    // byte, and a trail byte only ever follows one.
+    const QByteArray bytes = Gbk::encode(trimmed);
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value >= 0x81 && value <= 0xFE)
+            return true;
+    }
+    return false;
+}

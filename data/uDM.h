@@ -1,0 +1,92 @@
+#pragma once
+
+#include "data/uRowSet.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <stdexcept>
+
+// Data access over one SQLite database file.
+//
+// Connection design: every thread that touches the database gets its own
+// connection to the same file (Qt connections may only be used on the thread
+// that made them). The file runs in WAL mode with synchronous=NORMAL, so
+// readers never wait for the writer and a commit survives a killed process;
+// writers queue on SQLite's lock with a generous busy timeout and open their
+// transactions with BEGIN IMMEDIATE so two writers never deadlock upgrading
+// a read lock. Results are copied into TRowSet values owned by the caller,
+// so no shared result set has to stay locked while it is read.
+
+// A database failure: the driver's error kind and its message.
+class TDbError : public std::runtime_error
+{
+public:
+    TDbError(QString kind, QString message);
+    const QString &kind() const { return m_kind; }
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_kind;
+    QString m_message;
+};
+
+namespace TDM {
+
+// Points every thread's connection at the database file and opens the
+// calling thread's one. The file must exist and hold the system's tables:
+// the program never creates a database. False with a reason otherwise.
+bool Open(const QString &path, QString *error = nullptr);
+// Closes the calling thread's connection and forgets the path; other
+// threads' connections close the next time they are used.
+void Close();
+bool IsOpen();
+QString DatabasePath();
+
+// The calling thread's connection (opened on first use). Throws TDbError
+// when no database is set or it cannot be opened.
+QSqlDatabase Connection();
+
+// True when the table has the column (names compare without regard to case).
+bool HasColumn(const QString &table, const QString &column);
+
+} // namespace TDM
+
+// Runs a select and copies every row into `rows`. On failure the error goes
+// to err.log, `rows` is left empty and the result is false. Values may be
+// bound to "?" places of the statement.
+bool OpenQuery(const QString &sql, TRowSet &rows, const QVariantList &binds = {});
+
+// Runs a select into a caller-owned copy: switches the copy's filter off and
+// replaces its columns and rows. A failing query is logged and leaves an
+// empty copy; the result is false on any failure.
+bool CopyQuery(const QString &sql, TRowSet &target, const QVariantList &binds = {});
+
+// Writes the statement to the SQL log, then runs it. Gives the number of rows
+// affected; a failure throws TDbError.
+int ExecSql(const QString &sql, const QVariantList &binds = {});
+
+// Runs the statements in one transaction (blank ones are skipped, their
+// index still counts). 1 on success; -1 on failure, after a rollback, with
+// "执行第<index>句SQL语句出错：<message>" in `error` (index from 0).
+int ExecSqlBatch(const QStringList &statements, QString &error);
+
+// A transaction on the calling thread's connection. Nested transactions
+// become savepoints. Rolls back on destruction unless committed.
+class TTransaction
+{
+public:
+    TTransaction(); // throws TDbError when the transaction cannot begin
+    ~TTransaction();
+    TTransaction(const TTransaction &) = delete;
+    TTransaction &operator=(const TTransaction &) = delete;
+
+    void Commit(); // throws TDbError
+    void Rollback();
+
+private:
+    int m_depth = 0;
+    bool m_done = false;
+};
