@@ -35,7 +35,7 @@ int main(int argc, char **argv)
         err << "quellmar-mkdb: " << parser.errorText() << "\n\n" << parser.helpText();
         return 1;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         out << parser.helpText();
         return 0;
     }

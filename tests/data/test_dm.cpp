@@ -1,5 +1,6 @@
 #include "TestRuntime.h"
 
+#include "data/uBusinessCombos.h"
 #include "data/uDM.h"
 #include "data/uLookupLists.h"
 #include "data/uParams.h"
@@ -182,4 +183,29 @@ TEST(Database, OpenRefusesMissingOrForeignFiles)
     junk.close();
     EXPECT_FALSE(TDM::Open(junk.fileName(), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(ChoiceLists, BusinessTypesAndKindsFromTheLookupTables)
+{
+    TestRuntime runtime;
+    ExecSql(QStringLiteral("insert into BusinessType(ibpstype,业务类型编码,业务类型,业务种类编码,业务种类) values"
+                           "('121','A100','普通汇兑','02102','普通汇兑'),('121','A100','普通汇兑','02101','个人'),"
+                           "('121','A101','其他','09001','其他'),('122','B1','x','1','y')"));
+    ExecSql(QStringLiteral("insert into cmtBusinessKind(cmtptype,业务种类编码,业务种类) values('100','02','b'),('100','01','a')"));
+
+    TChoiceList list;
+    FillBusinessCombo(list, QStringLiteral("121"), QString());
+    EXPECT_EQ(list.items, QStringList({QStringLiteral("A100-普通汇兑"), QStringLiteral("A101-其他")}));
+    EXPECT_EQ(list.selected, -1);
+
+    FillBusinessCombo(list, QStringLiteral("121"), QStringLiteral("A100-普通汇兑"));
+    EXPECT_EQ(list.items, QStringList({QStringLiteral("02101-个人"), QStringLiteral("02102-普通汇兑")}));
+    EXPECT_EQ(list.text(), QStringLiteral("02101-个人"));
+
+    FillBusinessCombo(list, QStringLiteral("121"), QStringLiteral("A100' or '1'='1"));
+    EXPECT_TRUE(list.items.isEmpty());
+
+    FillCmtBusinessKindCombo(list, QStringLiteral("100-汇兑"));
+    EXPECT_EQ(list.items, QStringList({QStringLiteral("01-a"), QStringLiteral("02-b")}));
+    EXPECT_EQ(list.selected, 0);
 }

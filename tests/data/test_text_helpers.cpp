@@ -102,7 +102,9 @@ TEST(DateText, Date8ToDashedAndDashedToSlashed)
         EXPECT_EQ(DashedToSlashed(q(c.text)), q(c.expected)) << c.text;
 }
 
-class FixedClock : public ::testing::Test
+namespace {
+
+class TimeStampClock : public ::testing::Test
 {
 protected:
     void TearDown() override { Clock::setSource({}); }
@@ -112,7 +114,9 @@ protected:
     }
 };
 
-TEST_F(FixedClock, TimeStamp8IsHoursMinutesSecondsHundredths)
+} // namespace
+
+TEST_F(TimeStampClock, TimeStamp8IsHoursMinutesSecondsHundredths)
 {
     setTime(9, 7, 3, 456);
     EXPECT_EQ(TimeStamp8(), QStringLiteral("09070345"));
