@@ -115,6 +115,15 @@ QStringList TIniFile::keys(const QString &section) const
     return out;
 }
 
+QList<QPair<QString, QString>> TIniFile::entries(const QString &section) const
+{
+    QList<QPair<QString, QString>> out;
+    for (const Line &line : m_lines)
+        if (!line.key.isEmpty() && line.section.compare(section, Qt::CaseInsensitive) == 0)
+            out.append({line.key, line.value});
+    return out;
+}
+
 void TIniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     const int at = findKey(section, key);

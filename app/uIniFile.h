@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 // An INI file in the GBK code page: sections of "key=value" lines. Keys and
@@ -25,6 +26,9 @@ public:
     void writeString(const QString &section, const QString &key, const QString &value);
     // Keys of a section in file order.
     QStringList keys(const QString &section) const;
+    // Key and value of every key line of a section in file order (one pass,
+    // for readers of many keys).
+    QList<QPair<QString, QString>> entries(const QString &section) const;
 
     // Parses INI text (already decoded) in place of the current contents.
     void parse(const QString &text);

@@ -1,10 +1,14 @@
 // Entry point of the simulator. "--headless" runs the server role without
-// windows; "--config FILE" reads another configuration file, beside which the
-// logs and the receipt settings then live.
+// windows; "--send FILE" sends one message file and ends; "--compose TYPE
+// [--seqno N] [--cmt]" prints a composed message and ends; "--config FILE"
+// reads another configuration file, beside which the logs and the receipt
+// settings then live.
 
+#include "app/uComposeCommand.h"
 #include "app/uConfigIni.h"
 #include "app/uHeadless.h"
 #include "app/uLog.h"
+#include "app/uSendCommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -23,8 +27,20 @@ int main(int argc, char **argv)
     const QCommandLineOption headless(QStringLiteral("headless"), QStringLiteral("Run without windows."));
     const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Configuration file to use."),
                                     QStringLiteral("FILE"));
+    const QCommandLineOption send(QStringLiteral("send"), QStringLiteral("Send one message file and end."),
+                                  QStringLiteral("FILE"));
     parser.addOption(headless);
     parser.addOption(config);
+    parser.addOption(send);
+    const QCommandLineOption compose(QStringLiteral("compose"),
+                                     QStringLiteral("Print the message composed for TYPE and end."),
+                                     QStringLiteral("TYPE"));
+    const QCommandLineOption seqno(QStringLiteral("seqno"), QStringLiteral("With --compose: the stored draft N."),
+                                   QStringLiteral("N"));
+    const QCommandLineOption cmt(QStringLiteral("cmt"), QStringLiteral("With --compose: a first-generation CMT type."));
+    parser.addOption(compose);
+    parser.addOption(seqno);
+    parser.addOption(cmt);
     parser.process(app);
 
     if (parser.isSet(config))
@@ -32,6 +48,10 @@ int main(int argc, char **argv)
     Logs::setBaseDir(ConfigIni::Folder());
     SetLogEcho(false);
 
+    if (parser.isSet(send))
+        return RunSendCommand(parser.value(send));
+    if (parser.isSet(compose))
+        return RunComposeCommand({parser.value(compose), parser.value(seqno), parser.isSet(cmt)});
     if (!parser.isSet(headless))
         std::fprintf(stderr, "This build has no desktop windows yet: running without windows.\n");
     return RunHeadless();

@@ -259,8 +259,13 @@ create index cmtINFORe_code_order on cmtINFORe (cmtCODE, 顺序);
 
 -- Header template of the package receipt.
 create table pkgHeadRe (
-    顺序  integer,
-    EName text
+    顺序         integer,
+    EName        text,
+    CName        text,
+    默认值       text,
+    取值方法     text,
+    取值方法参数 text,
+    格式         text
 );
 create index pkgHeadRe_order on pkgHeadRe (顺序);
 

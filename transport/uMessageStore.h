@@ -28,4 +28,8 @@ QString MessageNumber(const QString &text);
 // stripped), else its first Id.
 QString MessageIdentifier(const QString &text);
 
+// Forgets the ibpsDetail template rows the stores have read (they are read
+// once per message number and kept); call after the templates change.
+void ClearTemplateCache();
+
 } // namespace MessageStore

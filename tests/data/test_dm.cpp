@@ -65,6 +65,7 @@ TEST(OpenQuery, FailureGoesToTheErrorLogAndGivesFalse)
 TEST(CopyQuery, ValuesReadAsTextAndFilterByEquality)
 {
     TestRuntime runtime;
+    ExecSql(QStringLiteral("delete from checkdetail")); // the seeded statistics rows
     ExecSql(QStringLiteral("insert into checkdetail(统计类型,顺序,ibpstype,业务类型编码,OrgnlMT,业务标志) values"
                            "(1,1,'121','A100','x',1),(1,2,'121','A101',null,2),(2,3,'122','A100','it''s',1)"));
     TRowSet copy;

@@ -173,8 +173,9 @@ TEST_F(DatabaseMakerTest, SeedsServerBankAndSystemParameters)
     EXPECT_EQ(c.rows("select orderno,serverip,serverport,serverlistenport,agentip,agentport "
                      "from serverinfo"),
               QStringList{"0|127.0.0.1|7001|7000|127.0.0.1|7100"});
+    // The administrative parameters; serial counters of the templates follow them.
     EXPECT_EQ(c.rows("select ParamName,ParamValue,paramtype from ParamInfo where ParamID='SHA' "
-                     "order by paramorder"),
+                     "and paramorder <= 7 order by paramorder"),
               (QStringList{"当前工作日|20130101|<null>", "大额工作日|20130101|<null>",
                            "小额工作日|20130101|<null>", "大小额标志位|11|<null>",
                            "货币符号|CNY|<null>", "ccpc发起行|290000000000|<null>",

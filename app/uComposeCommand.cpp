@@ -1,0 +1,84 @@
+#include "app/uComposeCommand.h"
+
+#include "app/uStartup.h"
+#include "compose/uCmtpDetail.h"
+#include "compose/uIbpsDetail.h"
+#include "data/uDM.h"
+
+#include <cstdio>
+
+namespace {
+
+void printError(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    std::fflush(stderr);
+}
+
+void printMessage(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stdout);
+    std::fflush(stdout);
+}
+
+// Both engines report through a message sink; the last message is the
+// reason a build gave nothing.
+template <typename Engine>
+int buildAndPrint(Engine &engine, const QString &text)
+{
+    if (text.isEmpty()) {
+        printError(engine.LastMessage().isEmpty() ? QStringLiteral("请先录入正确的报文") : engine.LastMessage());
+        return 1;
+    }
+    printMessage(text);
+    return 0;
+}
+
+int composeXml(const TComposeRequest &request)
+{
+    TIbpsDetail engine;
+    engine.SetMessageSink([](const QString &) {}); // reported through LastMessage
+    // A preview from the command line leaves the tester's pending list alone.
+    engine.LoadType(request.type, false);
+    if (engine.RowCount() == 0) {
+        printError(QStringLiteral("报文类型") + request.type + QStringLiteral("没有模板"));
+        return 2;
+    }
+    if (!engine.LoadBySeqNo(request.seqNo, false)) {
+        printError(QStringLiteral("未找到存储的报文：") + request.seqNo);
+        return 2;
+    }
+    const QString text = engine.HasChildGroups() ? engine.BuildMessageNested(false) : engine.BuildMessage(false);
+    return buildAndPrint(engine, text);
+}
+
+int composeCmt(const TComposeRequest &request)
+{
+    TCmtpDetail engine;
+    engine.SetMessageSink([](const QString &) {}); // reported through LastMessage
+    engine.LoadType(request.type, false);
+    if (engine.RowCount() == 0) {
+        printError(QStringLiteral("报文类型") + request.type + QStringLiteral("没有模板"));
+        return 2;
+    }
+    if (!engine.LoadBySeqNo(request.seqNo)) {
+        printError(QStringLiteral("未找到存储的报文：") + request.seqNo);
+        return 2;
+    }
+    return buildAndPrint(engine, engine.BuildMessage());
+}
+
+} // namespace
+
+int RunComposeCommand(const TComposeRequest &request)
+{
+    TStartup startup(TStartup::Hooks{});
+    if (!startup.Run()) {
+        printError(startup.failure());
+        return 1;
+    }
+    const int code = request.cmt ? composeCmt(request) : composeXml(request);
+    TDM::Close();
+    return code;
+}

@@ -1,0 +1,224 @@
+#include "receipts/uMessReturnOperate.h"
+
+#include "app/uLog.h"
+#include "receipts/uBusinessReceipts.h"
+#include "receipts/uCmtReceipts.h"
+#include "receipts/uConfirmation990.h"
+#include "receipts/uProcessingConfirmation900.h"
+#include "receipts/uReceiptHeader.h"
+#include "receipts/uReconciliation.h"
+#include "transport/uBase.h"
+#include "transport/uMessageStore.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace {
+
+// First dispatch table: clearing receipts, reconciliation replies and the
+// 900 of template '333'.
+enum class TFirstKind { BusinessReceipt, Reconciliation, QueryConfirmation };
+struct TFirstRoute
+{
+    QStringList types;
+    QString switchCode; // <code>return
+    TFirstKind kind;
+    QString replyType;
+};
+
+const QList<TFirstRoute> &FirstRoutes()
+{
+    static const QList<TFirstRoute> routes = {
+        {{"111", "112"}, "604", TFirstKind::BusinessReceipt, "604"},
+        {{"710"}, "711", TFirstKind::Reconciliation, "711"},
+        {{"712"}, "713", TFirstKind::Reconciliation, "713"},
+        {{"714"}, "715", TFirstKind::Reconciliation, "715"},
+        {{"143", "151", "153"}, "333", TFirstKind::QueryConfirmation, "900"},
+    };
+    return routes;
+}
+
+// Second dispatch table.
+//  Confirmation: a 900, forwarding form when the chosen status is the
+//    decisive choice, else rejecting; then the follow-up while the 900 left
+//    the follow-up flag at 1 (and its switch, if any, is on).
+//  ReplyOrConfirmation: the decisive choice gives the reply (when its switch
+//    is on), any other choice a 900 of the given form.
+//  Reconciliation: the reply of the reconciliation builder.
+enum class TSecondKind { Confirmation, ReplyOrConfirmation, Reconciliation };
+struct TSecondRoute
+{
+    QStringList types;
+    QString switchCode;
+    TSecondKind kind;
+    QString decisiveChoice;
+    QString settingsType; // passed to the 900
+    TConfirmationForm otherForm = TConfirmationForm::Rejecting;
+    QString replyType;         // reply or follow-up
+    QString replySwitch;       // empty: the follow-up has no switch
+    QStringList followUpTypes; // empty: every type of the row
+};
+
+const QList<TSecondRoute> &SecondRoutes()
+{
+    using K = TSecondKind;
+    const auto rejecting = TConfirmationForm::Rejecting;
+    const auto forwarding = TConfirmationForm::Forwarding;
+    static const QList<TSecondRoute> routes = {
+        {{"121", "122", "125", "128", "130", "134"}, "121", K::Confirmation, "PR03:已轧差", "121", rejecting, "603", "", {"121", "122"}},
+        {{"123"}, "123", K::ReplyOrConfirmation, "PR05:已成功", "124", rejecting, "124", "124", {}},
+        {{"127"}, "127", K::Confirmation, "PR00:已转发", "127", rejecting, "128", "128", {}},
+        {{"131"}, "131", K::ReplyOrConfirmation, "PR02:已付款", "131", forwarding, "132", "132", {}},
+        {{"133"}, "133", K::Confirmation, "PR00:已转发", "133", rejecting, "134", "134", {}},
+        {{"392"}, "392", K::Confirmation, "PR00:已转发", "392", rejecting, "393", "393", {}},
+        {{"394"}, "394", K::Confirmation, "PR00:已转发", "394", rejecting, "395", "395", {}},
+        {{"396"}, "396", K::ReplyOrConfirmation, "PR05:已成功", "397", rejecting, "397", "397", {}},
+        {{"398"}, "398", K::ReplyOrConfirmation, "PR05:已成功", "399", rejecting, "399", "399", {}},
+        {{"403"}, "403", K::ReplyOrConfirmation, "PR05:已成功", "404", rejecting, "404", "404", {}},
+        {{"411"}, "411", K::Confirmation, "PR00:已转发", "412", rejecting, "412", "412", {}},
+        {{"418"}, "418", K::ReplyOrConfirmation, "PR05:已成功", "419", rejecting, "419", "419", {}},
+        {{"720"}, "721", K::Reconciliation, "", "", rejecting, "721", "", {}},
+        {{"722"}, "723", K::Reconciliation, "", "", rejecting, "723", "", {}},
+        {{"724"}, "725", K::Reconciliation, "", "", rejecting, "725", "", {}},
+    };
+    return routes;
+}
+
+} // namespace
+
+bool TReturnOperate::ReloadSettings()
+{
+    QString error;
+    if (!m_context.settings.LoadReceiptSettings(&error)) {
+        WriteLog(error);
+        return false;
+    }
+    // The line separator is not kept in the settings file: CR LF and one
+    // blank per indent level.
+    m_context.lineEnd = QStringLiteral("\r\n");
+    m_context.indentUnit = QStringLiteral(" ");
+    return true;
+}
+
+TReturnOperate::TAnswer TReturnOperate::BuildAnswer(const QString &text, const QString &type)
+{
+    TAnswer answer;
+    const TBusinessSet &settings = m_context.settings;
+    auto switchedOn = [&](const QString &code) { return settings.Switch(code) == 1; };
+
+    for (const TFirstRoute &route : FirstRoutes()) {
+        if (!route.types.contains(type))
+            continue;
+        if (switchedOn(route.switchCode)) {
+            switch (route.kind) {
+            case TFirstKind::BusinessReceipt:
+                answer.mainReceipt = BuildBusinessReceipt(m_context, text, route.replyType);
+                break;
+            case TFirstKind::Reconciliation:
+                answer.mainReceipt = BuildReconciliationReply(m_context, text, route.replyType);
+                break;
+            case TFirstKind::QueryConfirmation:
+                answer.mainReceipt = BuildQueryConfirmation900(
+                    m_context, text,
+                    settings.StatusText(QStringLiteral("333")) == QStringLiteral("PR00:已转发")
+                        ? TConfirmationForm::Forwarding
+                        : TConfirmationForm::Rejecting);
+                break;
+            }
+        }
+        break;
+    }
+
+    for (const TSecondRoute &route : SecondRoutes()) {
+        if (!route.types.contains(type))
+            continue;
+        if (!switchedOn(route.switchCode))
+            break;
+        const bool decisive = !route.decisiveChoice.isEmpty()
+                              && settings.StatusText(route.switchCode) == route.decisiveChoice;
+        switch (route.kind) {
+        case TSecondKind::Confirmation: {
+            answer.mainReceipt = BuildProcessingConfirmation900(
+                m_context, text, route.settingsType,
+                decisive ? TConfirmationForm::Forwarding : TConfirmationForm::Rejecting);
+            const bool followUpWanted = m_context.followUpFlag == 1
+                                        && (route.replySwitch.isEmpty() || switchedOn(route.replySwitch))
+                                        && (route.followUpTypes.isEmpty() || route.followUpTypes.contains(type));
+            if (followUpWanted) {
+                answer.followUpType = route.replyType;
+                answer.followUp = BuildBusinessReceipt(m_context, text, route.replyType);
+            }
+            break;
+        }
+        case TSecondKind::ReplyOrConfirmation:
+            if (decisive) {
+                if (switchedOn(route.replySwitch))
+                    answer.mainReceipt = BuildBusinessReceipt(m_context, text, route.replyType);
+            } else {
+                answer.mainReceipt = BuildProcessingConfirmation900(m_context, text, route.settingsType, route.otherForm);
+            }
+            break;
+        case TSecondKind::Reconciliation:
+            answer.mainReceipt = BuildReconciliationReply(m_context, text, route.replyType);
+            break;
+        }
+        break;
+    }
+    return answer;
+}
+
+QString TReturnOperate::AnswerXmlMessage(const QString &text)
+{
+    const QString type = ReceivedSlice(text, 64, 3);
+    if (!ReloadSettings())
+        return {};
+    TBase sender;
+
+    if (m_context.settings.Switch(QStringLiteral("990")) == 1) {
+        const QString confirmation = BuildConfirmation990(m_context, text);
+        WriteLog(QStringLiteral("回990内容：") + confirmation);
+        if (!confirmation.isEmpty())
+            sender.SendReceipt(confirmation);
+    }
+
+    const TAnswer answer = BuildAnswer(text, type);
+
+    WriteLog(QStringLiteral("回执报文内容,RetMess：") + answer.mainReceipt);
+    if (!answer.mainReceipt.isEmpty()) {
+        sender.SendReceipt(answer.mainReceipt);
+        MessageStore::UpdateReceivedStatus(answer.mainReceipt, type);
+    }
+    WriteLog(QStringLiteral("回执报文内容,bepsRetOther：") + answer.followUp);
+    if (!answer.followUp.isEmpty()) {
+        sender.SendReceipt(answer.followUp);
+        MessageStore::UpdateReceivedStatus(answer.followUp, answer.followUpType);
+    }
+    WriteLog(QStringLiteral("报文回执处理完成"));
+    return answer.mainReceipt;
+}
+
+void TReturnOperate::AnswerFirstGenerationMessage(const QString &text)
+{
+    if (!ReloadSettings())
+        return;
+    TBase sender;
+    const TBusinessSet &settings = m_context.settings;
+    auto forward = [&sender](const QString &receipt) {
+        if (!receipt.isEmpty())
+            sender.ForwardFirstGeneration(receipt);
+    };
+
+    if (settings.Switch(QStringLiteral("990")) == 1)
+        forward(BuildFirstGenerationConfirmation990(m_context, text));
+
+    const QString flag = ReceivedSlice(text, 11, 1);
+    const bool largeValue = flag == QStringLiteral("1") || flag == QStringLiteral("H");
+    if (largeValue) {
+        if (settings.Switch(QStringLiteral("910")) == 1)
+            forward(BuildCmtReceipt910(m_context, text));
+        if (settings.Switch(QStringLiteral("253")) == 1)
+            forward(BuildCmtReceipt253(m_context, text));
+    } else if (settings.Switch(QStringLiteral("920")) == 1) {
+        forward(BuildCmtReceipt920(m_context, text));
+    }
+}

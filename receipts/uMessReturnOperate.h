@@ -1,0 +1,44 @@
+#pragma once
+
+#include "receipts/uReceiptContext.h"
+
+#include <QString>
+
+// The receipt engine: answers every message the bank side sends, the way the
+// central system would. One engine belongs to each listener thread; it
+// reloads businessset.ini before every answer, so a change saved in the
+// settings window applies to the next message.
+class TReturnOperate
+{
+public:
+    TReturnOperate() = default;
+    virtual ~TReturnOperate() = default;
+    TReturnOperate(const TReturnOperate &) = delete;
+    TReturnOperate &operator=(const TReturnOperate &) = delete;
+
+    // Answers a second-generation message (already stored): the 990 when
+    // switched on, then the main receipt and a follow-up chosen by the
+    // message type and the settings. Each receipt is sent, then recorded on
+    // the received message. Gives the main receipt text, empty when none was
+    // produced. A missing settings file is logged and nothing is answered.
+    virtual QString AnswerXmlMessage(const QString &text);
+
+    // Answers a first-generation message: the 990, then 910 and 253 for a
+    // large-value message or 920 for a bulk one, as switched on.
+    virtual void AnswerFirstGenerationMessage(const QString &text);
+
+    // The state of the receipt under construction (settings, follow-up flag).
+    TReceiptContext &Context() { return m_context; }
+
+private:
+    struct TAnswer
+    {
+        QString mainReceipt;
+        QString followUp;
+        QString followUpType;
+    };
+    bool ReloadSettings();
+    TAnswer BuildAnswer(const QString &text, const QString &type);
+
+    TReceiptContext m_context;
+};

@@ -1,0 +1,129 @@
+#include "receipts/uReceiptHeader.h"
+
+#include "app/uClock.h"
+#include "app/uSettings.h"
+#include "compose/uDateTimePattern.h"
+#include "compose/uSerials.h"
+#include "data/uCommonFunc.h"
+#include "data/uParams.h"
+#include "receipts/uReceiptLookup.h"
+
+namespace {
+
+// Receipts whose OrigSender is a node taken from the received message
+// instead of the simulator's own code.
+const QStringList kNodeFromReceivedTypes = {
+    QStringLiteral("124"), QStringLiteral("404"), QStringLiteral("412"), QStringLiteral("419"),
+    QStringLiteral("397"), QStringLiteral("395"), QStringLiteral("128"), QStringLiteral("132"),
+    QStringLiteral("134"), QStringLiteral("399")};
+
+// The sender node of a business reply of type T.
+QString ReplySenderNode(const QString &received, const QString &receiptType)
+{
+    static const QStringList receiverTypes = {QStringLiteral("124"), QStringLiteral("134"), QStringLiteral("412"),
+                                              QStringLiteral("399")};
+    static const QStringList instructedTypes = {QStringLiteral("404"), QStringLiteral("419"), QStringLiteral("395"),
+                                                QStringLiteral("128"), QStringLiteral("132")};
+    if (receiverTypes.contains(receiptType))
+        return ReceivedSlice(received, 24, 14);
+    if (instructedTypes.contains(receiptType))
+        return ReceivedElement(received, QStringLiteral("InstdDrctPty"));
+    if (receiptType == QStringLiteral("397"))
+        return TextAfterMarker(received, QStringLiteral("/A01/"), 12);
+    return {};
+}
+
+// The value of a "6" row: the first column of the first row of its query.
+// The substituted values are written as SQL text, so their quotes are doubled.
+QString QueryValue(const QString &sqlTemplate, const QString &receiptType)
+{
+    if (sqlTemplate.trimmed().isEmpty())
+        return {};
+    auto asSqlText = [](QString value) { return value.replace(QLatin1Char('\''), QStringLiteral("''")); };
+    QString sql = sqlTemplate;
+    sql.replace(QStringLiteral("{$CMTCODE}"), asSqlText(receiptType));
+    sql.replace(QStringLiteral("{$PROFILE}"), asSqlText(Settings::CurrentProfile()));
+    return ReceiptRows(sql).firstValue();
+}
+
+} // namespace
+
+QString ReceivedSlice(const QString &received, int first, int count)
+{
+    if (first < 1 || count <= 0 || first > received.size())
+        return {};
+    return received.mid(first - 1, count);
+}
+
+QString HeaderFieldValue(const QString &receiptType, const TRowSet &rows, int row)
+{
+    const QString method = rows.value(row, QStringLiteral("取值方法")).trimmed();
+    const QString argument = rows.value(row, QStringLiteral("取值方法参数")).trimmed();
+    const QString format = rows.value(row, QStringLiteral("格式"));
+
+    if (method == QStringLiteral("1"))
+        return FormatByPattern(GetParam(argument), format);
+    if (method == QStringLiteral("5")) {
+        if (argument.isEmpty())
+            return {};
+        const QString value = GetParam(argument);
+        if (value.isEmpty())
+            return {};
+        SetParam(argument, IncrementCounterText(value));
+        return FormatByPattern(value, format);
+    }
+    if (method == QStringLiteral("6"))
+        return FormatByPattern(QueryValue(rows.value(row, QStringLiteral("取值方法参数")), receiptType), format);
+    if (method == QStringLiteral("8"))
+        return FormatByPattern(TakeDatedReceiptCounter(argument, receiptType, 12), format);
+    if (method.compare(QStringLiteral("t"), Qt::CaseInsensitive) == 0)
+        return FormatByPattern(FormatDateTimePattern(argument, Clock::now()), format);
+    return FormatByPattern(rows.value(row, QStringLiteral("默认值")), format);
+}
+
+QString BuildHeaderBlock(TReceiptContext &context, const QString &table, const QString &receiptType,
+                         const THeaderOverride &override)
+{
+    const TRowSet rows = ReceiptRows(QStringLiteral("select * from %1 order by 顺序").arg(table));
+    QString header;
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        const QString eName = rows.value(i, QStringLiteral("EName")).trimmed();
+        std::optional<QString> value;
+        if (override)
+            value = override(eName, rows, i);
+        header += value ? *value : HeaderFieldValue(receiptType, rows, i);
+    }
+    header.replace(QStringLiteral("\\r"), QStringLiteral("\r"));
+    header.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    header += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + context.lineEnd + QStringLiteral("<Document>")
+              + context.lineEnd;
+    context.receiptText = header;
+    return header;
+}
+
+void BuildReceiptHeader(TReceiptContext &context, const QString &received, const QString &receiptType)
+{
+    const QString senderNode = ReplySenderNode(received, receiptType);
+    const QString typeName = MessageTypeName(receiptType);
+    const bool is990 = receiptType == QStringLiteral("990");
+    const bool nodeFromReceived = kNodeFromReceivedTypes.contains(receiptType);
+    const QString pad14 = QStringLiteral("%-14s");
+
+    BuildHeaderBlock(context, QStringLiteral("ibpsHEAD"), receiptType,
+                     [&](const QString &eName, const TRowSet &, int) -> std::optional<QString> {
+                         if (eName == QStringLiteral("OrigSender")) {
+                             if (is990)
+                                 return ReceivedSlice(received, 24, 14);
+                             return FormatByPattern(nodeFromReceived ? senderNode : Settings::LocalCode(), pad14);
+                         }
+                         if (eName == QStringLiteral("OrigSenderSID"))
+                             return ReceivedSlice(received, 38, 4);
+                         if (eName == QStringLiteral("OrigReceiver"))
+                             return ReceivedSlice(received, 6, 14);
+                         if (eName == QStringLiteral("OrigReceiverSID"))
+                             return ReceivedSlice(received, 20, 4);
+                         if (eName == QStringLiteral("MesgType"))
+                             return typeName + QStringLiteral("     ");
+                         return std::nullopt;
+                     });
+}

@@ -1,0 +1,85 @@
+#include "receipts/uReceiptLookup.h"
+
+#include "data/uCommonFunc.h"
+#include "data/uDM.h"
+#include "data/uParams.h"
+
+TRowSet ReceiptRows(const QString &sql, const QVariantList &binds)
+{
+    TRowSet rows;
+    if (!OpenQuery(sql, rows, binds))
+        throw TDbError(QStringLiteral("EDatabaseError"), QStringLiteral("查询失败：") + sql);
+    return rows;
+}
+
+QString MessageTypeName(const QString &type)
+{
+    return ReceiptRows(QStringLiteral("select 报文类型号 from ibpsList where ibpstype = ?"), {type})
+        .firstValue()
+        .trimmed();
+}
+
+bool IsLargeValueType(const QString &type)
+{
+    return ReceiptRows(QStringLiteral("select 大小额类型 from ibpsList where ibpstype = ?"), {type})
+               .firstValue()
+               .trimmed() == QStringLiteral("1");
+}
+
+QString ReceiptWorkDate(const QString &type)
+{
+    return GetParam(IsLargeValueType(type) ? kHvpsWorkDate : kBepsWorkDate);
+}
+
+namespace {
+
+qlonglong numberOr1(const QString &text)
+{
+    bool ok = false;
+    const qlonglong n = text.trimmed().toLongLong(&ok);
+    return ok ? n : 1;
+}
+
+} // namespace
+
+QString AdvanceReceiptCounter(const QString &value)
+{
+    if (value.size() <= 10)
+        return QString::number(numberOr1(value) + 1);
+    const QString head = value.left(value.size() - 10);
+    return head + QString::number(numberOr1(value.right(10)) + 1).rightJustified(10, QLatin1Char('0'));
+}
+
+QString TakeReceiptCounter(const QString &counterName)
+{
+    if (counterName.isEmpty())
+        return {};
+    const QString value = GetParam(counterName);
+    if (value.isEmpty())
+        return {};
+    SetParam(counterName, AdvanceReceiptCounter(value));
+    return value;
+}
+
+QString TakeDatedReceiptCounter(const QString &counterName, const QString &type, int width)
+{
+    if (counterName.isEmpty())
+        return {};
+    const QString counter = GetParam(counterName);
+    SetParam(counterName, QString::number(numberOr1(counter) + 1));
+    return ReceiptWorkDate(type) + counter.rightJustified(width, QLatin1Char('0'));
+}
+
+QString ReceivedElement(const QString &received, const QString &name)
+{
+    QString copy = received;
+    return GetXmlElementText(copy, name);
+}
+
+QString TextAfterMarker(const QString &text, const QString &marker, int count)
+{
+    const qsizetype at = text.indexOf(marker);
+    if (at < 0)
+        return {};
+    return text.mid(at + marker.size(), count);
+}

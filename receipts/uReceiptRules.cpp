@@ -1,0 +1,233 @@
+#include "receipts/uReceiptRules.h"
+
+#include "app/uClock.h"
+#include "data/uDateText.h"
+#include "data/uParams.h"
+#include "receipts/uReceiptHeader.h"
+#include "receipts/uReceiptLookup.h"
+#include "receipts/uReceivedFields.h"
+#include "receipts/uTemplateElementValue.h"
+
+QString TRuleInput::Column(const QString &name) const
+{
+    return rows.value(row, name);
+}
+
+QString TRuleInput::Tag() const
+{
+    return rows.value(row, QStringLiteral("TAG")).trimmed();
+}
+
+QString TRuleInput::Default() const
+{
+    return rows.value(row, QStringLiteral("默认值"));
+}
+
+namespace {
+
+std::optional<TRuleValue> FirstResult(const TRuleList &rules, const QString &key, const TRuleInput &input)
+{
+    for (const TKeyedRule &entry : rules) {
+        if (entry.key != key)
+            continue;
+        if (std::optional<TRuleValue> value = entry.rule(input))
+            return value;
+    }
+    return std::nullopt;
+}
+
+QString Element(const QString &tag, const QString &value)
+{
+    return QLatin1Char('<') + tag + QLatin1Char('>') + value + QStringLiteral("</") + tag + QLatin1Char('>');
+}
+
+QString Written(const TRuleInput &input, const TRuleValue &value)
+{
+    return value.wholeElement ? value.text : Element(input.Tag(), value.text);
+}
+
+} // namespace
+
+void WalkReceiptRows(TReceiptContext &context, const QString &received, const QString &receiptType,
+                     const QString &statusCode, const TRowSet &rows, const TRowRules &rules)
+{
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        const TRuleInput input{context, received, receiptType, statusCode, rows, i};
+        QString line = context.Indent(rows.intValue(i, QStringLiteral("indent")));
+        const QString mark = rows.value(i, QStringLiteral("特殊标记")).trimmed();
+        if (rows.value(i, QStringLiteral("KIND")).trimmed() == QStringLiteral("1")) {
+            line += rows.value(i, QStringLiteral("TAG")).trimmed();
+        } else if (!mark.isEmpty() && mark != QStringLiteral("0")) {
+            if (const std::optional<TRuleValue> value = FirstResult(rules.markOverrides, mark, input))
+                line += Written(input, *value);
+            else
+                line += TemplateElementValue(context, rules.evaluatorType, rows, i);
+        } else if (const std::optional<TRuleValue> value = FirstResult(rules.tagRules, input.Tag(), input)) {
+            line += Written(input, *value);
+        } else {
+            line += Element(input.Tag(), input.Default());
+        }
+        context.receiptText += line + context.lineEnd;
+    }
+}
+
+TRowSet ReceiptTemplateRows(const QString &templateType, const QString &filter)
+{
+    return ReceiptRows(QStringLiteral("select * from ibpsReturn where ibpstype = ?") + filter
+                           + QStringLiteral(" order by 顺序"),
+                       {templateType});
+}
+
+namespace Rule {
+
+namespace {
+
+TRule Value(std::function<QString(const TRuleInput &)> source)
+{
+    return [source](const TRuleInput &input) -> std::optional<TRuleValue> { return TRuleValue{source(input)}; };
+}
+
+TRule WholeElement(std::function<QString(const TRuleInput &)> source)
+{
+    return [source](const TRuleInput &input) -> std::optional<TRuleValue> {
+        return TRuleValue{source(input), true};
+    };
+}
+
+} // namespace
+
+TRule Fixed(const QString &value)
+{
+    return Value([value](const TRuleInput &) { return value; });
+}
+
+TRule RowDefault()
+{
+    return Value([](const TRuleInput &input) { return input.Default(); });
+}
+
+TRule Received(const QString &element)
+{
+    return Value([element](const TRuleInput &input) { return ReceivedElement(input.received, element); });
+}
+
+TRule ReceivedHeader(int first, int count)
+{
+    return Value([first, count](const TRuleInput &input) {
+        return ReceivedSlice(input.received, first, count).trimmed();
+    });
+}
+
+TRule ReceivedHeaderAsIs(int first, int count)
+{
+    return Value([first, count](const TRuleInput &input) { return ReceivedSlice(input.received, first, count); });
+}
+
+TRule StatusCode()
+{
+    return Value([](const TRuleInput &input) { return input.statusCode; });
+}
+
+TRule ProcessCode(const QString &code)
+{
+    return Value([code](const TRuleInput &input) { return input.context.settings.ProcessCode(code).trimmed(); });
+}
+
+TRule ChosenStatusCode(const QString &code)
+{
+    return Value([code](const TRuleInput &input) {
+        const QString text = input.context.settings.StatusText(code);
+        const qsizetype colon = text.indexOf(QLatin1Char(':'));
+        return colon < 0 ? text : text.left(colon);
+    });
+}
+
+TRule AfterMarker(const QString &marker, int count)
+{
+    return Value([marker, count](const TRuleInput &input) { return TextAfterMarker(input.received, marker, count); });
+}
+
+TRule AmountCopy(const QString &element, const QString &from, const QString &to)
+{
+    return WholeElement([element, from, to](const TRuleInput &input) {
+        QString text = CopyAmountElement(input.received, element);
+        if (!from.isEmpty())
+            text.replace(from, to);
+        return text;
+    });
+}
+
+TRule OriginalControlSum()
+{
+    return WholeElement([](const TRuleInput &input) {
+        QString text = CopyAmountElement(input.received, QStringLiteral("CtrlSum"));
+        text.remove(QStringLiteral(" Ccy=\"CNY\""));
+        text.replace(QStringLiteral("CtrlSum"), QStringLiteral("OrgnlCtrlSum"));
+        return text;
+    });
+}
+
+TRule WorkDateDashed(const QString &parameter)
+{
+    return Value([parameter](const TRuleInput &input) {
+        const QString date = GetParam(parameter);
+        return date.size() == 8 ? Date8ToDashed(date) : input.Default();
+    });
+}
+
+TRule TodayDashed()
+{
+    return Value([](const TRuleInput &) { return Clock::now().date().toString(QStringLiteral("yyyy-MM-dd")); });
+}
+
+TRule SystemCode()
+{
+    return Value([](const TRuleInput &input) {
+        return ReceivedSlice(input.received, 59, 20).left(4).trimmed().toUpper();
+    });
+}
+
+TRule StoredField(int orderNo)
+{
+    return Value([orderNo](const TRuleInput &input) {
+        return StoredFieldValue(ReceivedElement(input.received, QStringLiteral("MsgId")), orderNo);
+    });
+}
+
+TRule IndentOnly()
+{
+    return WholeElement([](const TRuleInput &) { return QString(); });
+}
+
+TRule ForElementName(const QString &name, TRule rule)
+{
+    return [name, rule](const TRuleInput &input) -> std::optional<TRuleValue> {
+        if (input.Column(QStringLiteral("要素名称")).trimmed() != name)
+            return std::nullopt;
+        return rule(input);
+    };
+}
+
+TRule ByTag(const TRuleList &rules, TRule otherwise)
+{
+    return [rules, otherwise](const TRuleInput &input) -> std::optional<TRuleValue> {
+        if (std::optional<TRuleValue> value = FirstResult(rules, input.Tag(), input))
+            return value;
+        return otherwise(input);
+    };
+}
+
+} // namespace Rule
+
+TRuleList HeaderCopyRules()
+{
+    return {
+        {QStringLiteral("OrigSndr"), Rule::ReceivedHeader(6, 14)},
+        {QStringLiteral("OrigSndDt"), Rule::ReceivedHeaderAsIs(42, 8)},
+        {QStringLiteral("OrgnlMsgId"), Rule::Received(QStringLiteral("MsgId"))},
+        {QStringLiteral("OrgnlInstgPty"), Rule::ReceivedHeader(6, 14)},
+        {QStringLiteral("OrgnlMT"), Rule::ReceivedHeader(59, 20)},
+        {QStringLiteral("MsgId"), Rule::ReceivedHeader(79, 20)},
+        {QStringLiteral("MsgRefId"), Rule::ReceivedHeader(99, 20)},
+    };
+}

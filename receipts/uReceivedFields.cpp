@@ -1,0 +1,36 @@
+#include "receipts/uReceivedFields.h"
+
+#include "data/uDM.h"
+#include "receipts/uReceiptLookup.h"
+
+QString CopyAmountElement(const QString &text, const QString &name)
+{
+    const QString opening = QLatin1Char('<') + name + QStringLiteral(" Ccy=\"CNY\">");
+    const QString closing = QStringLiteral("</") + name + QLatin1Char('>');
+    const qsizetype start = text.indexOf(opening, 0, Qt::CaseInsensitive);
+    const qsizetype end = text.indexOf(closing, 0, Qt::CaseInsensitive);
+    if (start < 0 || end < 0 || end < start)
+        return {};
+    return text.mid(start, end + closing.size() - start);
+}
+
+QString StoredFieldValue(const QString &identifier, int orderNo)
+{
+    const TRowSet messages = ReceiptRows(QStringLiteral("select * from rcvInfo where ibpsno=?"), {identifier});
+    if (messages.rowCount() != 1)
+        return {};
+    const TRowSet fields = ReceiptRows(QStringLiteral("select * from rcvDetail where ID=? and orderno=?"),
+                                       {messages.value(0, QStringLiteral("id")).toLongLong(), orderNo});
+    if (fields.rowCount() != 1)
+        return {};
+    return fields.value(0, QStringLiteral("tagValue"));
+}
+
+void MarkNettingRound(const QString &identifier, const QString &round)
+{
+    for (const QString table : {QStringLiteral("rcvInfo"), QStringLiteral("sndInfo")}) {
+        const TRowSet rows = ReceiptRows(QStringLiteral("select * from %1 where ibpsno=?").arg(table), {identifier});
+        if (rows.rowCount() == 1)
+            ExecSql(QStringLiteral("update %1 set zhacha=? where ibpsno=?").arg(table), {round, identifier});
+    }
+}

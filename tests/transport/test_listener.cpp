@@ -1,0 +1,227 @@
+#include "TransportFixture.h"
+
+#include "receipts/uMessReturnOperate.h"
+#include "transport/uRouting.h"
+
+#include <QDir>
+
+using namespace transport_test;
+
+namespace {
+
+class Listener : public TransportTest
+{
+protected:
+    int StartOneListener()
+    {
+        EXPECT_TRUE(StartListening());
+        const QList<int> ports = ListeningPorts();
+        EXPECT_EQ(ports.size(), 1);
+        return ports.value(0);
+    }
+
+    int Received(const QString &type, const QString &id)
+    {
+        return RowCount(QStringLiteral("select * from rcvinfo where ibpstype=? and ibpsno=?"), {type, id});
+    }
+
+    static int EntriesIn(const QString &folder) { return int(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size()); }
+};
+
+// Records what the routing hands to the receipt generator.
+class TRecordingGenerator : public TReturnOperate
+{
+public:
+    QString AnswerXmlMessage(const QString &text) override
+    {
+        xml << text;
+        return QStringLiteral("receipt");
+    }
+    void AnswerFirstGenerationMessage(const QString &text) override { firstGeneration << text; }
+
+    QStringList xml;
+    QStringList firstGeneration;
+};
+
+} // namespace
+
+TEST_F(Listener, StoresBankMessagesWithTheirFieldsAndLeaves990Unstored)
+{
+    TBankClient client(StartOneListener());
+    const QString hostile = QStringLiteral("O'Brien'); delete from rcvinfo;-- 附言");
+    const QString first = XmlMessage(QStringLiteral("121"), QStringLiteral("M121A"), hostile);
+    client.write(ListenerFrame(first.toUtf8()));
+    client.write(ListenerFrame(XmlMessage(QStringLiteral("990"), QStringLiteral("M990A")).toUtf8()));
+    client.write(ListenerFrame(XmlMessage(QStringLiteral("121"), QStringLiteral("M121B")).toUtf8()));
+
+    // Texts are processed one at a time in order: once the last is stored,
+    // the 990 has been routed too.
+    ASSERT_TRUE(WaitFor([&] { return Received(QStringLiteral("121"), QStringLiteral("M121B")) == 1; }));
+    EXPECT_EQ(RowCount(QStringLiteral("select * from rcvinfo")), 2);
+    EXPECT_EQ(RowCount(QStringLiteral("select * from rcvinfo where ibpstype='990'")), 0);
+
+    TRowSet rows;
+    ASSERT_TRUE(OpenQuery(QStringLiteral("select * from rcvinfo where ibpsno='M121A'"), rows));
+    ASSERT_EQ(rows.rowCount(), 1);
+    EXPECT_EQ(rows.value(0, QStringLiteral("ibpsdetail")), first); // UTF-8 decoded, nothing lost
+    EXPECT_EQ(rows.value(0, QStringLiteral("ibpshead")), first.left(132));
+    EXPECT_EQ(rows.value(0, QStringLiteral("sender")), QStringLiteral("A1000000000000"));
+
+    TRowSet details;
+    ASSERT_TRUE(OpenQuery(QStringLiteral("select tag,tagvalue,tagaddvalue,orderno from rcvdetail where id=? order by orderno"),
+                          details, {rows.value(0, QStringLiteral("id"))}));
+    ASSERT_EQ(details.rowCount(), 5);
+    EXPECT_EQ(details.value(0, QStringLiteral("tagvalue")), QStringLiteral("M121A"));
+    EXPECT_EQ(details.value(2, QStringLiteral("tagvalue")), hostile);
+    EXPECT_EQ(details.value(3, QStringLiteral("tagvalue")), QStringLiteral("第二行"));
+    EXPECT_EQ(details.value(4, QStringLiteral("tagvalue")), QStringLiteral("12.00"));
+    EXPECT_EQ(details.value(4, QStringLiteral("tagaddvalue")), QStringLiteral("Ccy=\"%s\"|CNY"));
+
+    const QString log = ActivityLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("0 - 监听端口收到报文，报文长度为：")));
+    EXPECT_TRUE(log.contains(QStringLiteral("报文处理结束，990报文不做其他处理")));
+    EXPECT_TRUE(log.contains(QStringLiteral("确认前台发送的是二代报文，类型：XML")));
+}
+
+TEST_F(Listener, SurvivesBadInputAndReadsTheNextGoodFrame)
+{
+    const int port = StartOneListener();
+    auto good = [](const QString &id) { return ListenerFrame(XmlMessage(QStringLiteral("121"), id).toUtf8()); };
+
+    {   // A header of non-digits reads as length 0; the good frame after it is read.
+        TBankClient client(port);
+        client.write("ABCDEFGH" + good(QStringLiteral("G1")));
+        ASSERT_TRUE(WaitFor([&] { return Received(QStringLiteral("121"), QStringLiteral("G1")) == 1; }));
+        client.close();
+    }
+    {   // A length larger than what arrives, then the peer goes: a disconnect.
+        TBankClient client(port);
+        client.write(QByteArray("00000500") + QByteArray(10, 'y'));
+        client.close();
+    }
+    {   // A peer that goes in the middle of a header.
+        TBankClient client(port);
+        client.write("0000");
+        client.close();
+    }
+    TBankClient client(port);
+    // Invalid UTF-8 in a field, and a message without MsgId.
+    QByteArray broken = XmlMessage(QStringLiteral("121"), QStringLiteral("G2"), QStringLiteral("AB")).toUtf8();
+    broken.replace("AB", "A\xff\xfe" "B");
+    client.write(ListenerFrame(broken));
+    client.write(ListenerFrame(XmlMessage(QStringLiteral("121"), QString()).toUtf8()));
+    client.write(good(QStringLiteral("G3")));
+    ASSERT_TRUE(WaitFor([&] { return Received(QStringLiteral("121"), QStringLiteral("G3")) == 1; }));
+
+    // Everything stored before stays; the bad inputs lost nothing.
+    EXPECT_EQ(Received(QStringLiteral("121"), QStringLiteral("G1")), 1);
+    EXPECT_EQ(Received(QStringLiteral("121"), QStringLiteral("G2")), 1);
+    EXPECT_EQ(Received(QStringLiteral("121"), QStringLiteral("")), 1); // stored without identifier
+    EXPECT_EQ(ListeningPorts(), QList<int>{port});
+
+    const QString log = ActivityLog();
+    for (const QString &line : {QStringLiteral("0 - 报文长度不是数字，按0处理"),
+                                QStringLiteral("0 - 报文未接收完整，连接已断开，未收到的字节数：490"),
+                                QStringLiteral("0 - 报文长度未接收完整，连接已断开"),
+                                QStringLiteral("0 - 连接断开,重新接受连接请求..."),
+                                QStringLiteral("0 - 重新连接成功等待接收报文...")})
+        EXPECT_TRUE(log.contains(line)) << line.toStdString();
+}
+
+TEST_F(Listener, RelaysClientTextsAndFirstGenerationForwardsToTheBank)
+{
+    TBankClient client(StartOneListener());
+    const QString relayed = XmlMessage(QStringLiteral("121"), QStringLiteral("R121"), QStringLiteral("附言"),
+                                       QStringLiteral("{R:"));
+    const QString status900 = XmlMessage(QStringLiteral("900"), QStringLiteral("S900"));
+    const QString cmt = QStringLiteral("{11:B100}{2:附言}");
+    client.write(ListenerFrame(relayed.toUtf8()));
+    client.write(ListenerFrame(status900.toUtf8()));
+    client.write(ListenerFrame(Gbk::encode(cmt)));
+
+    ASSERT_TRUE(bank.waitForFrames(3));
+    QString expected = relayed;
+    expected.replace(QStringLiteral(">\r\n"), QStringLiteral(">")).replace(QStringLiteral("{R:"), QStringLiteral("{H:"));
+    EXPECT_EQ(bank.frames().at(0), expected.toUtf8());
+    EXPECT_EQ(bank.frames().at(1), QString(status900).replace(QStringLiteral(">\r\n"), QStringLiteral(">")).toUtf8());
+    EXPECT_EQ(bank.frames().at(2), Gbk::encode(QStringLiteral("{1:B100}{2:附言}")));
+
+    // Relayed texts are recorded as sent, readable, with "{H:"; none as received.
+    TRowSet rows;
+    ASSERT_TRUE(OpenQuery(QStringLiteral("select ibpshead,ibpsdetail from sndinfo where ibpsno='R121'"), rows));
+    ASSERT_EQ(rows.rowCount(), 1);
+    EXPECT_TRUE(rows.value(0, QStringLiteral("ibpshead")).startsWith(QStringLiteral("{H:")));
+    EXPECT_TRUE(rows.value(0, QStringLiteral("ibpsdetail")).contains(QStringLiteral("<Ustrd>附言</Ustrd>")));
+    EXPECT_EQ(RowCount(QStringLiteral("select * from sndinfo where ibpsno='S900'")), 1);
+    EXPECT_EQ(RowCount(QStringLiteral("select * from rcvinfo")), 0);
+    EXPECT_EQ(bank.connectionCount(), 1); // one persistent participant connection
+}
+
+TEST_F(Listener, RoutingHandsEachKindToItsReceiptHandling)
+{
+    struct Case
+    {
+        QByteArray text;
+        QStringList xml;             // texts expected at AnswerXmlMessage
+        QStringList firstGeneration; // texts expected at AnswerFirstGenerationMessage
+    };
+    const QString xml121 = XmlMessage(QStringLiteral("121"), QStringLiteral("X1"));
+    const QString cmt = QStringLiteral("{1:F1CMT100}{2:付款人}");
+    const Case cases[] = {
+        {xml121.toUtf8(), {xml121}, {}},
+        {XmlMessage(QStringLiteral("990"), QStringLiteral("X2")).toUtf8(), {}, {}},
+        {Gbk::encode(cmt), {}, {cmt}},
+    };
+    for (const Case &c : cases) {
+        TRecordingGenerator generator;
+        ProcessMessage(c.text, generator);
+        EXPECT_EQ(generator.xml, c.xml);
+        EXPECT_EQ(generator.firstGeneration, c.firstGeneration);
+    }
+    EXPECT_EQ(RowCount(QStringLiteral("select * from rcvinfo")), 1);
+}
+
+TEST_F(Listener, StoppingWhileATextWaitsForTheMainThreadProcessesItAndEnds)
+{
+    TBankClient client(StartOneListener());
+    client.write(ListenerFrame(XmlMessage(QStringLiteral("121"), QStringLiteral("W1")).toUtf8()));
+    // Wait without running the main thread's events: the listener has read
+    // the text and is blocked handing it over.
+    const QDeadlineTimer deadline(5000);
+    while (!ActivityLog().contains(QStringLiteral("端口接收的报文内容：")) && !deadline.hasExpired())
+        QThread::msleep(5);
+    ASSERT_TRUE(ActivityLog().contains(QStringLiteral("端口接收的报文内容：")));
+
+    EXPECT_TRUE(StopListening());
+    EXPECT_TRUE(ListeningPorts().isEmpty());
+    EXPECT_EQ(Received(QStringLiteral("121"), QStringLiteral("W1")), 1);
+    EXPECT_TRUE(client.closedByPeer() || WaitFor([&] { return client.closedByPeer(); }));
+}
+
+TEST_F(Listener, StartAndStopTwentyTimesLeavesNoThreadOrSocketBehind)
+{
+    // Find a free port, then listen on that same port every time.
+    const int port = StartOneListener();
+    StopListening();
+    SetServerRow(bank.port(), port, 0);
+
+    auto cycle = [&](int i) {
+        ASSERT_TRUE(StartListening());
+        ASSERT_EQ(ListeningPorts(), QList<int>{port});
+        TBankClient client(port); // a bank connection open while stopping
+        client.write(ListenerFrame(XmlMessage(QStringLiteral("121"), QStringLiteral("C%1").arg(i)).toUtf8()));
+        StopListening();
+    };
+    cycle(0);
+    const int fds = EntriesIn(QStringLiteral("/proc/self/fd"));
+    const int threads = EntriesIn(QStringLiteral("/proc/self/task"));
+    for (int i = 1; i <= 20; ++i)
+        cycle(i);
+    EXPECT_EQ(EntriesIn(QStringLiteral("/proc/self/fd")), fds);
+    EXPECT_EQ(EntriesIn(QStringLiteral("/proc/self/task")), threads);
+
+    // Still works after all that.
+    TBankClient client(StartOneListener());
+    client.write(ListenerFrame(XmlMessage(QStringLiteral("121"), QStringLiteral("after")).toUtf8()));
+    EXPECT_TRUE(WaitFor([&] { return Received(QStringLiteral("121"), QStringLiteral("after")) == 1; }));
+}

@@ -1,0 +1,176 @@
+#include "TransportFixture.h"
+
+#include "transport/uBase.h"
+#include "transport/uParticipantConnection.h"
+#include "transport/uSocket.h"
+
+using namespace transport_test;
+
+namespace {
+
+class Send : public TransportTest
+{
+protected:
+    // A port on 127.0.0.1 that refuses connections: bound, never listening.
+    int RefusingPort()
+    {
+        QString step;
+        QString error;
+        m_refuser = ListenOn(0, 1, &step, &error);
+        const int port = LocalPort(m_refuser.fd());
+        m_refuser.close();
+        return port;
+    }
+
+private:
+    TSocket m_refuser;
+};
+
+QByteArray withoutBreaksAfterTags(const QString &text)
+{
+    return QString(text).replace(QStringLiteral(">\r\n"), QStringLiteral(">")).toUtf8();
+}
+
+} // namespace
+
+TEST_F(Send, HandSendsInTheServerRoleGoToTheBankInTheirEncoding)
+{
+    const QString xml = XmlMessage(QStringLiteral("121"), QStringLiteral("H1"), QStringLiteral("附言"));
+    const QString cmt = QStringLiteral("{1:F1CMT100}{2:付款人>\r\n名称}");
+    TBase base;
+    EXPECT_TRUE(base.SendXml(xml));
+    EXPECT_TRUE(base.SendCmt(cmt));
+    EXPECT_TRUE(base.SendPkg(QStringLiteral("包")));
+    ASSERT_TRUE(bank.waitForFrames(3));
+    EXPECT_EQ(bank.frames().at(0), withoutBreaksAfterTags(xml));
+    EXPECT_EQ(bank.frames().at(1), Gbk::encode(QStringLiteral("{1:F1CMT100}{2:付款人>名称}")));
+    EXPECT_EQ(bank.frames().at(2), Gbk::encode(QStringLiteral("包")));
+    EXPECT_EQ(shown, QStringList(3, QStringLiteral("报文发送成功")));
+    // Hand sends of the server role are not recorded.
+    EXPECT_EQ(RowCount(QStringLiteral("select * from sndinfo")), 0);
+    EXPECT_EQ(bank.connectionCount(), 1);
+}
+
+TEST_F(Send, RefusedEndpointsAreReportedAndNeverAsSuccess)
+{
+    const int refusing = RefusingPort();
+    struct Case
+    {
+        int agentMode;
+        int serverPort;
+        int agentPort;
+    };
+    for (const Case &c : {Case{1, refusing, 0}, Case{0, bank.port(), refusing}}) {
+        Settings::SetAgentMode(c.agentMode);
+        SetServerRow(c.serverPort, 0, c.agentPort);
+        shown.clear();
+        TBase base;
+        EXPECT_FALSE(base.SendXml(XmlMessage(QStringLiteral("121"), QStringLiteral("F1"))));
+        ASSERT_EQ(shown.size(), 1) << "role " << c.agentMode;
+        EXPECT_TRUE(shown.first().startsWith(QStringLiteral("连接主机失败,错误描述:"))) << shown.first().toStdString();
+    }
+    // Receipts and relays only log.
+    Settings::SetAgentMode(1);
+    SetServerRow(refusing, 0, 0);
+    shown.clear();
+    TBase().SendReceipt(XmlMessage(QStringLiteral("990"), QStringLiteral("F2")));
+    TBase().ForwardToParticipant(XmlMessage(QStringLiteral("990"), QStringLiteral("F3")).toUtf8(), false);
+    EXPECT_TRUE(shown.isEmpty());
+    const QString log = ActivityLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("连接主机失败，错误描述：")));
+    EXPECT_TRUE(log.contains(QStringLiteral("连接主机失败,错误描述:")));
+}
+
+TEST_F(Send, AConnectionTheBankClosedIsReopenedForTheNextFrame)
+{
+    TBase().ForwardReceipt(XmlMessage(QStringLiteral("990"), QStringLiteral("A1")));
+    ASSERT_TRUE(bank.waitForFrames(1));
+    bank.dropConnections();
+    const auto participant = ServerTable::Rows().first().participant;
+    ASSERT_TRUE(WaitFor([&] { return !participant->IsOpen(); }));
+
+    TBase().ForwardReceipt(XmlMessage(QStringLiteral("990"), QStringLiteral("A2")));
+    EXPECT_TRUE(TBase().SendCmt(QStringLiteral("{1:A3}")));
+    ASSERT_TRUE(bank.waitForFrames(3));
+    EXPECT_TRUE(bank.frames().at(1).contains("A2"));
+    EXPECT_EQ(bank.connectionCount(), 2);
+}
+
+TEST_F(Send, ReceiptsSwapTheirMarkerByRoleAndTheServerRoleRecordsThem)
+{
+    // Server role: "{R:" leaves as "{H:", in UTF-8, and the receipt is stored.
+    const QString receipt = XmlMessage(QStringLiteral("121"), QStringLiteral("RC1"), QStringLiteral("回执"),
+                                       QStringLiteral("{R:"));
+    TBase().SendReceipt(receipt);
+    ASSERT_TRUE(bank.waitForFrames(1));
+    EXPECT_EQ(bank.frames().at(0), withoutBreaksAfterTags(QString(receipt).replace(QStringLiteral("{R:"), QStringLiteral("{H:"))));
+    EXPECT_EQ(RowCount(QStringLiteral("select * from sndinfo where ibpsno='RC1'")), 1);
+
+    // Client role: "{H:" leaves as "{R:" towards the server-role copy, whose
+    // agent server relays it to the bank as "{H:" again and records it.
+    ASSERT_TRUE(AgentServer::Start(0));
+    Settings::SetAgentMode(0);
+    SetServerRow(bank.port(), 0, AgentServer::Port());
+    const QString clientReceipt = XmlMessage(QStringLiteral("121"), QStringLiteral("RC2"), QStringLiteral("回执"));
+    TBase().SendReceipt(clientReceipt);
+    ASSERT_TRUE(bank.waitForFrames(2));
+    EXPECT_EQ(bank.frames().at(1), withoutBreaksAfterTags(clientReceipt));
+    EXPECT_TRUE(WaitFor([&] { return RowCount(QStringLiteral("select * from sndinfo where ibpsno='RC2'")) == 1; }));
+}
+
+TEST_F(Send, FramesFromManyThreadsArriveWhole)
+{
+    constexpr int kThreads = 6;
+    constexpr int kPerThread = 10;
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back(QThread::create([t] {
+            for (int i = 0; i < kPerThread; ++i)
+                TBase().ForwardFirstGeneration(QByteArray(30000 + t * 100 + i, char('a' + t)));
+        }));
+        threads.back()->start();
+    }
+    ASSERT_TRUE(bank.waitForFrames(kThreads * kPerThread, 20000));
+    for (auto &thread : threads)
+        thread->wait();
+    for (const QByteArray &frame : bank.frames()) {
+        const int t = frame.at(0) - 'a';
+        ASSERT_GE(t, 0);
+        ASSERT_LT(t, kThreads);
+        EXPECT_EQ(frame, QByteArray(frame.size(), char('a' + t)));
+        EXPECT_GE(frame.size(), 30000 + t * 100);
+        EXPECT_LT(frame.size(), 30000 + t * 100 + kPerThread);
+    }
+}
+
+TEST_F(Send, LoadServersFollowsTheRole)
+{
+    ExecSql(QStringLiteral("delete from serverinfo"));
+    ExecSql(QStringLiteral("insert into serverinfo values(2,'10.0.0.2',7002,7012,'10.0.0.12',7102)"));
+    ExecSql(QStringLiteral("insert into serverinfo values(1,'10.0.0.1',7001,7011,'10.0.0.11',7101)"));
+    ExecSql(QStringLiteral("insert into serverinfo values(3,'10.0.0.3',7003,7013,'10.0.0.13',7103)"));
+
+    Settings::SetAgentMode(1); // every row by orderno; the last row's agent port wins
+    ASSERT_TRUE(LoadServers());
+    QList<TServerInfo> rows = ServerTable::Rows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.at(0).serverIp, QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(rows.at(0).participant->Port(), 7001);
+    EXPECT_EQ(rows.at(2).listenPort, 7013);
+    EXPECT_EQ(Settings::AgentPort(), 7103);
+
+    Settings::SetAgentMode(0); // the first row as stored
+    ASSERT_TRUE(LoadServers());
+    rows = ServerTable::Rows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.at(0).agentIp, QStringLiteral("10.0.0.12"));
+    EXPECT_EQ(Settings::AgentPort(), 7102);
+
+    ExecSql(QStringLiteral("delete from serverinfo"));
+    for (const int mode : {1, 0}) {
+        Settings::SetAgentMode(mode);
+        shown.clear();
+        EXPECT_FALSE(LoadServers());
+        EXPECT_EQ(shown, QStringList{mode == 1 ? QStringLiteral("无任何息") : QStringLiteral("无任何信息")});
+    }
+}

@@ -1,0 +1,214 @@
+#include "transport/uBase.h"
+
+#include "app/uLog.h"
+#include "app/uSettings.h"
+#include "data/uGbk.h"
+#include "transport/uFrame.h"
+#include "transport/uMessageStore.h"
+#include "transport/uParticipantConnection.h"
+#include "transport/uServerInfo.h"
+#include "transport/uServerListenThread.h"
+#include "transport/uUserMessage.h"
+#include "transport/uWireText.h"
+
+#include <exception>
+
+namespace {
+
+const QString kConnectFailed = QStringLiteral("连接主机失败,错误描述:");
+const QString kConnectFailedFullWidth = QStringLiteral("连接主机失败，错误描述：");
+const QString kWriteFailed = QStringLiteral("发送报文内容时，写入端口报错，错误描述：");
+const QString kSent = QStringLiteral("报文发送成功");
+const QString kNoServers = QStringLiteral("服务器列表为空");
+const QString kTooLong = QStringLiteral("报文长度超出报文头可表示的范围");
+
+// How each sender reacts to failures of the participant connection.
+const TParticipantConnection::TRule kHandSendRule{};
+const TParticipantConnection::TRule kForwardFirstGenerationRule{kConnectFailed, false, {}};
+const TParticipantConnection::TRule kRelayRule{kConnectFailed, true, kConnectFailed};
+const TParticipantConnection::TRule kReceiptRule{kConnectFailedFullWidth, true,
+                                                 QStringLiteral("重试时，连接主机失败，错误描述：")};
+
+bool rowZero(TServerInfo &row)
+{
+    const QList<TServerInfo> rows = ServerTable::Rows();
+    if (rows.isEmpty() || !rows.first().participant)
+        return false;
+    row = rows.first();
+    return true;
+}
+
+QString errorText(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+// Writes a frame over row 0's participant connection, to the bank side
+// or (toAgent) to the agent endpoint; `rule` says what to log and retry.
+bool participantWrite(const QByteArray &frame, bool toAgent, const TParticipantConnection::TRule &rule,
+                      TParticipantConnection::TResult *result = nullptr)
+{
+    TParticipantConnection::TResult outcome;
+    TServerInfo row;
+    if (frame.isEmpty()) {
+        outcome = {TParticipantConnection::Outcome::WriteFailed, kTooLong};
+        WriteLog(kWriteFailed + kTooLong);
+    } else if (!rowZero(row)) {
+        outcome = {TParticipantConnection::Outcome::ConnectFailed, kNoServers};
+        if (!rule.connectFailedLog.isEmpty())
+            WriteLog(rule.connectFailedLog + kNoServers);
+    } else {
+        outcome = toAgent ? row.participant->Write(row.agentIp, row.agentPort, frame, rule)
+                          : row.participant->Write(row.serverIp, row.serverPort, frame, rule);
+    }
+    if (result)
+        *result = outcome;
+    return outcome.outcome == TParticipantConnection::Outcome::Written;
+}
+
+} // namespace
+
+bool TBase::handSend(const QByteArray &wireBody, bool reportErrors)
+{
+    try {
+        if (!Settings::IsServerRole())
+            return SendOnce(wireBody, 0, true);
+        TParticipantConnection::TResult result;
+        if (participantWrite(ListenerFrame(wireBody), false, kHandSendRule, &result)) {
+            ShowUserMessage(kSent);
+            return true;
+        }
+        // A failed write is a failed send: the user is told, not "报文发送成功".
+        ShowUserMessage((result.outcome == TParticipantConnection::Outcome::ConnectFailed ? kConnectFailed
+                                                                                           : kWriteFailed)
+                        + result.error);
+        return false;
+    } catch (...) {
+        if (reportErrors)
+            ShowUserMessage(kConnectFailed + errorText(std::current_exception()));
+        return false;
+    }
+}
+
+bool TBase::SendXml(const QString &text, bool reportErrors)
+{
+    return handSend(StripLineBreaksAfterTags(text).toUtf8(), reportErrors);
+}
+
+bool TBase::SendCmt(const QString &text, bool reportErrors)
+{
+    return handSend(Gbk::encode(StripLineBreaksAfterTags(text)), reportErrors);
+}
+
+bool TBase::SendPkg(const QString &text, bool reportErrors)
+{
+    return handSend(Gbk::encode(StripLineBreaksAfterTags(text)), reportErrors);
+}
+
+bool TBase::SendOnce(const QByteArray &body, int leadingNumber, bool send)
+{
+    if (!send)
+        return false;
+    TServerInfo row;
+    if (!rowZero(row)) {
+        ShowUserMessage(kConnectFailed + kNoServers);
+        return false;
+    }
+    const QByteArray frame = ListenerFrame(body);
+    if (frame.isEmpty()) {
+        ShowUserMessage(kWriteFailed + kTooLong);
+        return false;
+    }
+    m_client.Disconnect();
+    m_client.SetEndpoint(row.agentIp, Settings::AgentPort());
+    QString error;
+    if (!m_client.Connect(&error)) {
+        ShowUserMessage(kConnectFailed + error);
+        return false;
+    }
+    const bool written = WriteFrame(m_client, QByteArray::number(leadingNumber) + frame, &error);
+    m_client.Disconnect();
+    ShowUserMessage(written ? kSent : kWriteFailed + error);
+    return written;
+}
+
+bool TBase::ForwardFirstGeneration(const QByteArray &text, bool reportErrors)
+{
+    try {
+        QByteArray body = StripLineBreaksAfterTags(text);
+        body.replace("{11:", "{1:");
+        return participantWrite(ListenerFrame(body), false, kForwardFirstGenerationRule);
+    } catch (...) {
+        if (reportErrors)
+            WriteLog(kConnectFailed + errorText(std::current_exception()));
+        return false;
+    }
+}
+
+bool TBase::ForwardFirstGeneration(const QString &text, bool reportErrors)
+{
+    return ForwardFirstGeneration(Gbk::encode(text), reportErrors);
+}
+
+bool TBase::ForwardToParticipant(const QByteArray &text, bool reportErrors)
+{
+    try {
+        QByteArray body = StripLineBreaksAfterTags(text);
+        body.replace("{R:", "{H:");
+        WriteLog(QStringLiteral("端口接收的报文内容：") + WireTextForLog(body));
+        if (WireField(body, 56, 3) == "XML")
+            MessageStore::SaveSent(QString::fromUtf8(body));
+        return participantWrite(ListenerFrame(body), false, kRelayRule);
+    } catch (...) {
+        if (reportErrors)
+            WriteLog(kConnectFailed + errorText(std::current_exception()));
+        return false;
+    }
+}
+
+bool TBase::ForwardReceipt(const QString &text, bool reportErrors)
+{
+    try {
+        QString body = StripLineBreaksAfterTags(text);
+        body.replace(QStringLiteral("{R:"), QStringLiteral("{H:"));
+        return participantWrite(ListenerFrame(body.toUtf8()), false, kReceiptRule);
+    } catch (...) {
+        if (reportErrors)
+            WriteLog(QStringLiteral("发送报文失败，错误描述：") + errorText(std::current_exception()));
+        return false;
+    }
+}
+
+void TBase::SendReceipt(const QString &text, bool reportErrors)
+{
+    try {
+        if (Settings::IsServerRole()) {
+            ForwardReceipt(text, reportErrors);
+            MessageStore::SaveSent(text);
+            return;
+        }
+        QString body = StripLineBreaksAfterTags(text);
+        body.replace(QStringLiteral("{H:"), QStringLiteral("{R:"));
+        // The agent server reads agent frames, so the receipt travels in one.
+        participantWrite(AgentFrame(body.toUtf8()), true, kRelayRule);
+    } catch (...) {
+        if (reportErrors)
+            WriteLog(kConnectFailed + errorText(std::current_exception()));
+    }
+}
+
+bool TBase::StartListening()
+{
+    return ::StartListening();
+}
+
+bool TBase::StopListening()
+{
+    return ::StopListening();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "transport/uTcpClient.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The short-lived worker through which every message leaves the simulator:
+// hand-composed messages, relayed texts and automatic receipts. Create one
+// for a task and drop it afterwards; the server table and the participant
+// connection it writes to are process-wide.
+//
+// Every sender removes the line breaks after tags (">" CR LF becomes ">"),
+// makes its own text changes, converts the text for the wire (UTF-8 for
+// second-generation messages, GBK for first-generation ones) and then puts
+// the 8-digit length of the bytes actually sent in front.
+//
+// Hand sends report to the user through ShowUserMessage (uUserMessage.h);
+// forwarding and receipt sends only write to the activity log.
+class TBase
+{
+public:
+    TBase() = default;
+    TBase(const TBase &) = delete;
+    TBase &operator=(const TBase &) = delete;
+
+    // Hand sends of the message windows and raw views. Server role: over the
+    // participant connection of row 0. Client role: through SendOnce to the
+    // agent endpoint. XML texts go out in UTF-8, CMT and package texts in
+    // GBK. True (and "报文发送成功") when every byte went out.
+    bool SendXml(const QString &text, bool reportErrors = true);
+    bool SendCmt(const QString &text, bool reportErrors = true);
+    bool SendPkg(const QString &text, bool reportErrors = true);
+
+    // One agent frame (the decimal text of `leadingNumber`, then a listener
+    // frame of `body`) over a fresh connection to row 0's agent address and
+    // AgentPort, closed afterwards. Nothing happens unless `send` is set.
+    bool SendOnce(const QByteArray &body, int leadingNumber = 0, bool send = true);
+
+    // A first-generation text to the bank side, every "{11:" made "{1:".
+    // The bytes go out as they are; the text form is sent in GBK.
+    bool ForwardFirstGeneration(const QByteArray &text, bool reportErrors = true);
+    bool ForwardFirstGeneration(const QString &text, bool reportErrors = true);
+
+    // Relays a text of a client-role copy to the bank side, every "{R:" made
+    // "{H:", bytes otherwise unchanged; an XML text is stored as sent first.
+    bool ForwardToParticipant(const QByteArray &text, bool reportErrors);
+
+    // A receipt to the bank side in UTF-8, every "{R:" made "{H:".
+    bool ForwardReceipt(const QString &text, bool reportErrors = true);
+
+    // Sends a second-generation receipt. Server role: ForwardReceipt, then the
+    // receipt is stored as sent. Client role: every "{H:" made "{R:", handed
+    // to the server-role copy's agent endpoint.
+    void SendReceipt(const QString &text, bool reportErrors = true);
+
+    // The listeners of the server table (uServerListenThread.h).
+    bool StartListening();
+    bool StopListening();
+
+private:
+    bool handSend(const QByteArray &wireBody, bool reportErrors);
+
+    TTcpClient m_client; // SendOnce's own connection
+};

@@ -1,0 +1,66 @@
+#include "transport/uRouting.h"
+
+#include "app/uLog.h"
+#include "data/uGbk.h"
+#include "receipts/uMessReturnOperate.h"
+#include "transport/uBase.h"
+#include "transport/uMessageStore.h"
+#include "transport/uWireText.h"
+
+namespace {
+
+const QString kDone = QStringLiteral("报文处理结束");
+
+} // namespace
+
+void ProcessMessage(const QByteArray &text, TReturnOperate &generator)
+{
+    WriteLog(QStringLiteral("开始对报文进行处理..."));
+    TBase base;
+    const QString number = QString::fromLatin1(WireField(text, 64, 3));
+    const bool hasXml = text.contains("<?xml");
+
+    const bool relayed = (text.contains("{R:") && hasXml) || number == QStringLiteral("900");
+    WriteLog(QStringLiteral("sLevel：") + (relayed ? QStringLiteral("1") : QStringLiteral("2")));
+
+    if (relayed) {
+        WriteLog(QStringLiteral("转发数据到后台，报文类型：") + number);
+        base.ForwardToParticipant(text, true);
+        QByteArray sent = text;
+        sent.replace("{R:", "{H:");
+        WriteLog(QStringLiteral("开始保存仿真客户端发来的数据，报文类型：") + number);
+        // The text is UTF-8 as it came off the wire; the store takes text.
+        MessageStore::SaveSent(QString::fromUtf8(sent));
+        WriteLog(kDone);
+        return;
+    }
+
+    if (text.contains("{1:") && !hasXml) {
+        generator.AnswerFirstGenerationMessage(Gbk::decode(text));
+        WriteLog(kDone);
+        return;
+    }
+    if (text.contains("{11:") && !hasXml) {
+        base.ForwardFirstGeneration(text, true);
+    } else {
+        WriteLog(QStringLiteral("前台发送的报文类型为：") + number);
+        if (number == QStringLiteral("990")) {
+            WriteLog(QStringLiteral("报文处理结束，990报文不做其他处理"));
+        } else {
+            MessageStore::SaveReceived(text);
+            WriteLog(QStringLiteral("进入自动回执操作..."));
+            AutoReply(text, generator);
+        }
+    }
+    WriteLog(kDone);
+}
+
+void AutoReply(const QByteArray &text, TReturnOperate &generator)
+{
+    const QByteArray structure = WireField(text, 56, 3);
+    if (structure != "XML")
+        return;
+    WriteLog(QStringLiteral("确认前台发送的是二代报文，类型：") + QString::fromLatin1(structure));
+    const QString receipt = generator.AnswerXmlMessage(QString::fromUtf8(text));
+    WriteLog(QStringLiteral("确认前台发送的是二代报文，回执内容：") + receipt);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/uRowSet.h"
+
+#include <QString>
+#include <QVariantList>
+
+#include <exception>
+
+// Statements shared by the stores of received and sent messages. Every
+// failure throws TDbError, so the caller's transaction rolls back whole.
+
+// The header table and the value table of one store.
+struct TStoreTables
+{
+    QString info;   // rcvinfo or sndinfo
+    QString detail; // rcvdetail or snddetail
+};
+
+inline const TStoreTables kReceivedTables{QStringLiteral("rcvinfo"), QStringLiteral("rcvdetail")};
+inline const TStoreTables kSentTables{QStringLiteral("sndinfo"), QStringLiteral("snddetail")};
+
+namespace StoreSql {
+
+// OpenQuery that throws instead of returning false. Here and in Exec a
+// null text binds as empty text, never as NULL: a message without
+// identifier is stored under '' and found again by it.
+TRowSet Select(const QString &sql, const QVariantList &binds = {});
+
+// ExecSql with the same binding of texts.
+int Exec(const QString &sql, const QVariantList &binds);
+
+// Deletes the stored message of that number and identifier, with its values.
+void RemoveEarlier(const TStoreTables &tables, const QString &type, const QString &identifier);
+
+// The id of the stored message of that number and identifier (the newest
+// when there are several); throws when there is none.
+qint64 StoredId(const TStoreTables &tables, const QString &type, const QString &identifier);
+
+// Number of received messages stored under the identifier.
+int ReceivedCount(const QString &identifier);
+
+// The text a failure is logged with: the database's message, or what().
+QString FailureText(const std::exception &error);
+
+} // namespace StoreSql

@@ -1,0 +1,56 @@
+#include "transport/uTcpClient.h"
+
+#include "app/uLog.h"
+
+void TTcpClient::SetEndpoint(const QString &host, int port)
+{
+    m_host = host;
+    m_port = port;
+}
+
+bool TTcpClient::Connect(QString *error)
+{
+    Disconnect();
+    m_socket = ConnectTo(m_host, m_port, error);
+    return m_socket.valid();
+}
+
+bool TTcpClient::Connected() const
+{
+    return m_socket.valid() && PeerStillConnected(m_socket.fd());
+}
+
+void TTcpClient::Disconnect()
+{
+    m_socket.close();
+}
+
+bool TTcpClient::Write(const char *data, qint64 size, QString *error)
+{
+    if (!m_socket.valid()) {
+        if (error)
+            *error = QStringLiteral("not connected");
+        return false;
+    }
+    return SendAll(m_socket.fd(), data, size, error);
+}
+
+bool WriteFrame(TTcpClient &client, const QByteArray &frame, QString *error)
+{
+    QString failure;
+    const qsizetype total = frame.size();
+    qsizetype at = qMin<qsizetype>(8, total);
+    bool ok = client.Write(frame.constData(), at, &failure);
+    while (ok && total - at > 1000) {
+        ok = client.Write(frame.constData() + at, 1000, &failure);
+        at += 1000;
+    }
+    if (ok && at < total)
+        ok = client.Write(frame.constData() + at, total - at, &failure);
+    if (!ok) {
+        WriteLog(QStringLiteral("发送报文内容时，写入端口报错，错误描述：") + failure);
+        if (error)
+            *error = failure;
+    }
+    return ok;
+}

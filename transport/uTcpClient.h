@@ -1,0 +1,36 @@
+#pragma once
+
+#include "transport/uSocket.h"
+
+#include <QByteArray>
+#include <QString>
+
+// A blocking TCP client: host, port, connect, connected test, disconnect,
+// write. Not shared between threads by itself; the participant connection
+// puts a lock around it.
+class TTcpClient
+{
+public:
+    void SetEndpoint(const QString &host, int port);
+    const QString &Host() const { return m_host; }
+    int Port() const { return m_port; }
+
+    // Connects to the endpoint (closing an earlier connection first).
+    bool Connect(QString *error);
+    // True while connected and the peer has not closed the connection.
+    bool Connected() const;
+    void Disconnect();
+    // Writes one piece. False with the error text.
+    bool Write(const char *data, qint64 size, QString *error);
+
+private:
+    QString m_host;
+    int m_port = 0;
+    TSocket m_socket;
+};
+
+// Writes a framed text: its first 8 bytes as one piece, then pieces of 1000
+// bytes, then the rest. A failure is logged as
+// "发送报文内容时，写入端口报错，错误描述：" + error; the result tells the
+// caller whether every byte went out.
+bool WriteFrame(TTcpClient &client, const QByteArray &frame, QString *error = nullptr);
