@@ -124,6 +124,18 @@ def header_identifier(text):
     return text[78:98].decode("ascii", "replace").strip()
 
 
+def unify_identifiers(text):
+    """Gives the body's MsgId the header's message identifier, so one
+    identifier per message turns up in every receipt (the 990 echoes the
+    header's, the 900 and 603 the body's)."""
+    header_id = header_identifier(text)
+    start = text.find(b"<MsgId>")
+    end = text.find(b"</MsgId>", start)
+    if start >= 0 and end > start:
+        text = text[:start + 7] + header_id.encode() + text[end:]
+    return text
+
+
 def write_template(text, folder, name):
     path = os.path.join(folder, name)
     with open(path, "wb") as out:
@@ -134,7 +146,7 @@ def write_template(text, folder, name):
 def simulator_run(count, window, rate=0, stored=0, label="sim"):
     sim = Simulator()
     try:
-        message = sim.compose("121")
+        message = unify_identifiers(sim.compose("121"))
         template = write_template(message, sim.dir, "121.txt")
         if stored:
             sim.start()
@@ -157,7 +169,7 @@ def reply_time(request_type, reply_type, stored):
     """Seconds from a request's last byte to its reply's, over `stored` stored messages."""
     sim = Simulator()
     try:
-        message = sim.compose("121")
+        message = unify_identifiers(sim.compose("121"))
         template = write_template(message, sim.dir, "121.txt")
         sim.start()
         run_generator(target_port=sim.listen_port, receipt_port=sim.bank_port, template=template,
@@ -165,7 +177,7 @@ def reply_time(request_type, reply_type, stored):
                       id_prefix="SEED", timeout=30)
         sim.stop()
         sim.prefill(stored)
-        request = sim.compose(request_type)
+        request = unify_identifiers(sim.compose(request_type))
         request_template = write_template(request, sim.dir, request_type + ".txt")
         sim.start()
         figures = run_generator(target_port=sim.listen_port, receipt_port=sim.bank_port, template=request_template,

@@ -9,6 +9,7 @@ PACKAGES=(
   libicu-dev libssl-dev libgtest-dev
   xvfb xauth fonts-wqy-microhei
   libxml2-utils
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

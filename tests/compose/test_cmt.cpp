@@ -38,7 +38,11 @@ TEST_F(ComposeTest, CmtMessageHasItsBlocksAndEveryField)
     engine.LoadType("100");
     engine.SelectStored(1);
     const QString message = engine.BuildMessage();
-    const QString header = "{1:100HVPS1290000000000313290000017" "20130101000000000001" "20130102090507}";
+    // Laid out where the receipt engine reads it: flag at 11, code at 12,
+    // sending bank at 19, receiving bank at 31, identifiers at 45 and 65.
+    const QString header = "{1:HVPS0011100" "0000" "290000000000" "313290000017" "00" "20130101000000000001"
+                           "20130102090507120   " "20130102" "090507}";
+    ASSERT_EQ(header.size(), 99);
     EXPECT_TRUE(message.startsWith(header + "{2:1000" + QString(56, ' ') + "}{3::30A:20130101:32A:CNY000000000010000:"))
         << message.toStdString();
     for (const char *field : {":011:313100000013:", ":50B::", ":012:313290000017:58A:313290000017:",

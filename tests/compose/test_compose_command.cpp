@@ -172,7 +172,7 @@ TEST_F(ComposeCommand, ComposesACmtMessage)
 {
     const ProcessResult result = compose({"100", "--cmt"});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_TRUE(result.out.startsWith("{1:100HVPS1")) << result.out.toStdString();
+    EXPECT_TRUE(result.out.startsWith("{1:HVPS0011100")) << result.out.toStdString();
     EXPECT_TRUE(result.out.contains("{3::30A:20130101:32A:CNY000000000010000:"));
     EXPECT_TRUE(result.out.contains(":50A:张三:"));
     EXPECT_TRUE(result.out.endsWith("}"));
