@@ -38,7 +38,14 @@ bool TStartup::Run()
     if (!ReadProgramConfig(path, config, &error))
         return fail(error);
     Settings::SetAgentMode(config.agentMode);
-    Settings::SetLocalCode(config.localCode);
+    // OrigSender is a fixed 14-character field of every receipt header: a
+    // longer code would shift every field behind it.
+    QString localCode = config.localCode;
+    if (localCode.size() > 14) {
+        WriteLog(QStringLiteral("localcode超过14位，只取前14位：") + localCode.left(14));
+        localCode = localCode.left(14);
+    }
+    Settings::SetLocalCode(localCode);
     Settings::SetCurrentProfile(config.profile);
     Settings::SetQueue(config.queueManager, config.queueName);
 

@@ -10,7 +10,7 @@ if [ ! -f "$DIR/quellmar.db" ]; then
   "$PWD/build/bin/quellmar-mkdb" "$DIR/quellmar.db" >/dev/null
 fi
 if [ ! -f "$DIR/quellmar.ini" ]; then
-  printf '[PROGRAM]\r\nconfigini=1\r\nagentmode=1\r\nlocalcode=CNAPS2SIMULATOR\r\nProfile=SHA\r\nqueuemgr=BATMAN\r\nqueuename=TestQueue\r\ndatabase=quellmar.db\r\n' > "$DIR/quellmar.ini"
+  printf '[PROGRAM]\r\nconfigini=1\r\nagentmode=1\r\nlocalcode=290000000000\r\nProfile=SHA\r\nqueuemgr=BATMAN\r\nqueuename=TestQueue\r\ndatabase=quellmar.db\r\n' > "$DIR/quellmar.ini"
 fi
 if [ ! -f "$DIR/businessset.ini" ]; then
   cp "$PWD/scripts/businessset.default.ini" "$DIR/businessset.ini"
