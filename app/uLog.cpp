@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QReadWriteLock>
 
@@ -23,22 +24,95 @@ QMutex g_activityLock;
 QMutex g_sqlLock;
 QMutex g_errorLock;
 
-bool appendLine(QMutex &lock, const QString &path, const QString &line, bool makeLogFolder)
+// Appends the bytes with one open/write/close; a missing "Log" folder is
+// made on the first failure to open (a folder that cannot be made drops the
+// bytes silently).
+bool appendBytes(QMutex &lock, const QString &path, const QByteArray &bytes, bool makeLogFolder)
 {
     QMutexLocker guard(&lock);
-    if (makeLogFolder) {
-        QDir folder = QFileInfo(path).dir();
-        // A folder that cannot be made drops the line silently.
-        if (!folder.exists() && !QDir().mkdir(folder.path()))
-            return true;
-    }
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    const QByteArray bytes = Gbk::encode(line + QStringLiteral("\r\n"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (!makeLogFolder)
+            return false;
+        const QDir folder = QFileInfo(path).dir();
+        if (folder.exists())
+            return false;
+        if (!QDir().mkdir(folder.path()))
+            return true;
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+    }
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
     return written;
+}
+
+bool appendLine(QMutex &lock, const QString &path, const QString &line, bool makeLogFolder)
+{
+    return appendBytes(lock, path, Gbk::encode(line + QStringLiteral("\r\n")), makeLogFolder);
+}
+
+void putDigits(char16_t *out, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = char16_t(u'0' + value % 10);
+        value /= 10;
+    }
+}
+
+// "yyyy-MM-dd HH:mm:ss zzz" (withMillis) or "yyyy-MM-dd HH:mm:ss", written
+// directly: the logs stamp every line, and QDateTime::toString is slow.
+QString stampText(const QDateTime &at, bool withMillis)
+{
+    const QDate date = at.date();
+    const QTime time = at.time();
+    if (!date.isValid() || !time.isValid() || date.year() < 1000 || date.year() > 9999)
+        return at.toString(withMillis ? QStringLiteral("yyyy-MM-dd HH:mm:ss zzz") : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    char16_t buffer[23] = {u'0', u'0', u'0', u'0', u'-', u'0', u'0', u'-', u'0', u'0', u' ', u'0',
+                           u'0', u':', u'0', u'0', u':', u'0', u'0', u' ', u'0', u'0', u'0'};
+    putDigits(buffer, date.year(), 4);
+    putDigits(buffer + 5, date.month(), 2);
+    putDigits(buffer + 8, date.day(), 2);
+    putDigits(buffer + 11, time.hour(), 2);
+    putDigits(buffer + 14, time.minute(), 2);
+    putDigits(buffer + 17, time.second(), 2);
+    putDigits(buffer + 20, time.msec(), 3);
+    return QString::fromUtf16(buffer, withMillis ? 23 : 19);
+}
+
+// "yyyyMMdd" of the daily file names.
+QString dayText(const QDateTime &at)
+{
+    const QDate date = at.date();
+    if (!date.isValid() || date.year() < 1000 || date.year() > 9999)
+        return at.toString(QStringLiteral("yyyyMMdd"));
+    char16_t buffer[8];
+    putDigits(buffer, date.year(), 4);
+    putDigits(buffer + 4, date.month(), 2);
+    putDigits(buffer + 6, date.day(), 2);
+    return QString::fromUtf16(buffer, 8);
+}
+
+// SQL log lines held back while the calling thread's transaction runs, and
+// the daily file each belongs to; written in one append when it ends.
+struct TSqlLogBatch
+{
+    int depth = 0;
+    QString path;
+    QString lines;
+};
+
+thread_local TSqlLogBatch t_sqlBatch;
+
+bool flushSqlBatch()
+{
+    if (t_sqlBatch.lines.isEmpty())
+        return true;
+    const QString path = t_sqlBatch.path;
+    const QByteArray bytes = Gbk::encode(t_sqlBatch.lines);
+    t_sqlBatch.lines.clear();
+    t_sqlBatch.path.clear();
+    return appendBytes(g_sqlLock, path, bytes, true);
 }
 
 } // namespace
@@ -63,22 +137,22 @@ QString baseDir()
 
 QString stampWithMillis(const QDateTime &at)
 {
-    return at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss zzz"));
+    return stampText(at, true);
 }
 
 QString stampSeconds(const QDateTime &at)
 {
-    return at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return stampText(at, false);
 }
 
 QString activityLogPath(const QDateTime &at)
 {
-    return baseDir() + QStringLiteral("/Log/quellmar") + at.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
+    return baseDir() + QStringLiteral("/Log/quellmar") + dayText(at) + QStringLiteral(".log");
 }
 
 QString sqlLogPath(const QDateTime &at)
 {
-    return baseDir() + QStringLiteral("/Log/sql") + at.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
+    return baseDir() + QStringLiteral("/Log/sql") + dayText(at) + QStringLiteral(".log");
 }
 
 QString errorLogPath()
@@ -102,7 +176,35 @@ bool WriteLog(const QString &text)
 bool WriteSqlLog(const QString &text)
 {
     const QDateTime at = Clock::now();
+    const QString path = Logs::sqlLogPath(at);
+    const QString line = Logs::stampWithMillis(at) + QStringLiteral(" :") + text + QStringLiteral("\r\n");
+    if (t_sqlBatch.depth == 0)
+        return appendBytes(g_sqlLock, path, Gbk::encode(line), true);
+    // A line of another day's file ends the held lines of the previous one.
+    if (!t_sqlBatch.lines.isEmpty() && t_sqlBatch.path != path)
+        flushSqlBatch();
+    t_sqlBatch.path = path;
+    t_sqlBatch.lines += line;
+    return true;
+}
+
+bool WriteSqlLogNow(const QString &text)
+{
+    flushSqlBatch();
+    const QDateTime at = Clock::now();
     return appendLine(g_sqlLock, Logs::sqlLogPath(at), Logs::stampWithMillis(at) + QStringLiteral(" :") + text, true);
+}
+
+void BeginSqlLogBatch()
+{
+    ++t_sqlBatch.depth;
+}
+
+bool EndSqlLogBatch()
+{
+    if (t_sqlBatch.depth > 0)
+        --t_sqlBatch.depth;
+    return t_sqlBatch.depth > 0 || flushSqlBatch();
 }
 
 void WriteErrLog(const QString &errorKind, const QString &message)

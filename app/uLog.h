@@ -29,8 +29,20 @@ QString errorLogPath();
 // line silently.
 bool WriteLog(const QString &text);
 
-// Appends "<stamp> :<text>" to the SQL log.
+// Appends "<stamp> :<text>" to the SQL log. Inside a batch of the calling
+// thread (see BeginSqlLogBatch) the line, stamped now, is held back and
+// written with the batch; the result is then true.
 bool WriteSqlLog(const QString &text);
+
+// Writes the lines held back so far, then this one, at once; false when the
+// line could not be written.
+bool WriteSqlLogNow(const QString &text);
+
+// A batch of SQL log lines on the calling thread: the statements of one
+// transaction go to the file in one append when the outermost batch ends,
+// one line per statement, as if written one by one. Batches nest.
+void BeginSqlLogBatch();
+bool EndSqlLogBatch(); // false when the held lines could not be written
 
 // Appends "<stamp>异常类名称:<kind> 异常信息:<message>" to err.log; never fails.
 void WriteErrLog(const QString &errorKind, const QString &message);

@@ -58,7 +58,7 @@ class Simulator:
             db.execute("update serverinfo set serverport=?, serverlistenport=?, agentport=?",
                        (self.bank_port, self.listen_port, self.agent_port))
         with open(os.path.join(self.dir, "quellmar.ini"), "wb") as ini:
-            ini.write(b"[PROGRAM]\r\nconfigini=1\r\nagentmode=1\r\nlocalcode=CNAPS2SIMULATOR\r\n"
+            ini.write(b"[PROGRAM]\r\nconfigini=1\r\nagentmode=1\r\nlocalcode=290000000000\r\n"
                       b"Profile=SHA\r\ndatabase=quellmar.db\r\n")
         settings = open(os.path.join(ROOT, "scripts", "businessset.default.ini"), "rb").read()
         with open(os.path.join(self.dir, "businessset.ini"), "wb") as out:
@@ -262,7 +262,11 @@ def main():
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--scale", default="1000,10000,100000")
     parser.add_argument("--skip-mountebank", action="store_true")
+    parser.add_argument("--bin", help="folder of the built programs (default: build/bin)")
     args = parser.parse_args()
+    if args.bin:
+        global BIN
+        BIN = os.path.abspath(args.bin)
 
     rows = []
 

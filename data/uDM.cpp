@@ -59,11 +59,17 @@ struct ThreadConnection
     QString name;
     int generation = -1;
     int transactionDepth = 0;
+    // Prepared statements by text, in two generations: when the recent one
+    // is full it becomes the older one and the statements that were not used
+    // since go, so statements in steady use stay prepared.
     QHash<QString, QSqlQuery> prepared;
+    QHash<QString, QSqlQuery> olderPrepared;
+    qint64 dataVersion = -1; // last PRAGMA data_version seen on this connection
 
     void drop()
     {
         prepared.clear();
+        olderPrepared.clear();
         if (!name.isEmpty()) {
             {
                 QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -75,6 +81,7 @@ struct ThreadConnection
         }
         transactionDepth = 0;
         generation = -1;
+        dataVersion = -1;
     }
     ~ThreadConnection() { drop(); }
 };
@@ -124,27 +131,41 @@ QSqlDatabase openConnection(ThreadConnection &holder)
     return db;
 }
 
-// Prepares the statement once per connection and binds the values.
+constexpr qsizetype kPreparedPerGeneration = 256;
+
+// The statement prepared once per connection and kept for its next run.
 QSqlQuery &preparedQuery(ThreadConnection &holder, QSqlDatabase &db, const QString &sql)
 {
     auto found = holder.prepared.find(sql);
     if (found != holder.prepared.end())
         return *found;
-    if (holder.prepared.size() > 256)
+    auto older = holder.olderPrepared.find(sql);
+    if (older != holder.olderPrepared.end()) {
+        QSqlQuery query = std::move(*older);
+        holder.olderPrepared.erase(older);
+        if (holder.prepared.size() >= kPreparedPerGeneration) {
+            holder.olderPrepared.swap(holder.prepared);
+            holder.prepared.clear();
+        }
+        return *holder.prepared.emplace(sql, std::move(query));
+    }
+    if (holder.prepared.size() >= kPreparedPerGeneration) {
+        holder.olderPrepared.swap(holder.prepared);
         holder.prepared.clear();
+    }
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
         throw TDbError(errorKind(query.lastError()), errorText(query.lastError()));
-    return *holder.prepared.insert(sql, query);
+    return *holder.prepared.emplace(sql, std::move(query));
 }
 
-// Runs a statement on the calling thread's connection. Statements with bound
-// values are prepared once and kept; plain text runs directly.
-void execute(QSqlQuery &query, const QString &sql, const QVariantList &binds)
+// Runs a statement on the calling thread's connection: a prepared one with
+// its values bound, or (no query text kept) the text directly.
+void execute(QSqlQuery &query, const QString &sql, const QVariantList &binds, bool prepared)
 {
     bool ok;
-    if (binds.isEmpty()) {
+    if (!prepared) {
         ok = query.exec(sql);
     } else {
         for (int i = 0; i < binds.size(); ++i)
@@ -199,10 +220,8 @@ bool runSelect(const QString &sql, const QVariantList &binds, TRowSet &rows)
     try {
         ThreadConnection &holder = threadConnection();
         QSqlDatabase db = openConnection(holder);
-        QSqlQuery plain(db);
-        plain.setForwardOnly(true);
-        QSqlQuery &query = binds.isEmpty() ? plain : preparedQuery(holder, db, sql);
-        execute(query, sql, binds);
+        QSqlQuery &query = preparedQuery(holder, db, sql);
+        execute(query, sql, binds, true);
         const QSqlRecord record = query.record();
         QStringList columns;
         for (int i = 0; i < record.count(); ++i)
@@ -228,6 +247,115 @@ bool runSelect(const QString &sql, const QVariantList &binds, TRowSet &rows)
     }
 }
 
+// ------------------------------------------------------------ template reads
+//
+// Results of selects over template and code tables, kept while those tables
+// cannot have changed. A result stays valid while the generation it was read
+// under is current. The generation moves on
+// - after every statement of this process that may write such a table (any
+//   ExecSql/ExecSqlBatch statement except inserts, updates and deletes of the
+//   tables that change with the traffic), and after every rollback;
+// - when the calling thread's connection sees a commit of another connection
+//   (PRAGMA data_version), which covers other threads and other programs.
+
+std::atomic<quint64> g_templateGeneration{1};
+
+struct TTemplateResult
+{
+    quint64 generation = 0;
+    TRowSet rows;
+};
+
+struct TTemplateCache
+{
+    QMutex lock;
+    QHash<QString, TTemplateResult> results;
+};
+
+TTemplateCache &templateCache()
+{
+    static TTemplateCache instance;
+    return instance;
+}
+
+// Tables whose rows change with every message and that no template read
+// looks at: writes to them leave the kept template results valid.
+bool isTrafficTable(QStringView table)
+{
+    static const char *const kTables[] = {"rcvinfo", "rcvdetail", "sndinfo", "snddetail", "paraminfo", "sysparam"};
+    for (const char *name : kTables)
+        if (table.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The table an "insert into T", "update T" or "delete from T" writes; empty
+// for any other statement.
+QStringView writtenTable(const QString &sql)
+{
+    QStringView rest = QStringView(sql).trimmed();
+    auto takeWord = [&rest]() {
+        rest = rest.trimmed();
+        qsizetype end = 0;
+        while (end < rest.size() && !rest[end].isSpace() && rest[end] != QLatin1Char('('))
+            ++end;
+        const QStringView word = rest.left(end);
+        rest = rest.mid(end);
+        return word;
+    };
+    const QStringView verb = takeWord();
+    QStringView table;
+    if (verb.compare(QLatin1String("insert"), Qt::CaseInsensitive) == 0
+        || verb.compare(QLatin1String("delete"), Qt::CaseInsensitive) == 0) {
+        const QStringView keyword = takeWord();
+        const QLatin1String expected(verb.compare(QLatin1String("insert"), Qt::CaseInsensitive) == 0 ? "into" : "from");
+        if (keyword.compare(expected, Qt::CaseInsensitive) != 0)
+            return {};
+        table = takeWord();
+    } else if (verb.compare(QLatin1String("update"), Qt::CaseInsensitive) == 0) {
+        table = takeWord();
+    } else {
+        return {};
+    }
+    if (table.size() >= 2 && table.startsWith(QLatin1Char('[')) && table.endsWith(QLatin1Char(']')))
+        table = table.mid(1, table.size() - 2);
+    return table;
+}
+
+void noteWrite(const QString &sql)
+{
+    if (!isTrafficTable(writtenTable(sql)))
+        g_templateGeneration.fetch_add(1);
+}
+
+// Moves the generation on when another connection committed since this
+// connection last looked.
+void noteOtherConnections(ThreadConnection &holder, QSqlDatabase &db)
+{
+    QSqlQuery &query = preparedQuery(holder, db, QStringLiteral("PRAGMA data_version"));
+    execute(query, QString(), {}, true);
+    const qint64 version = query.next() ? query.value(0).toLongLong() : -1;
+    query.finish();
+    // A connection's first look counts as a change: it cannot tell what
+    // was committed before it opened.
+    if (version != holder.dataVersion || version == -1) {
+        g_templateGeneration.fetch_add(1);
+        holder.dataVersion = version;
+    }
+}
+
+QString templateKey(const QString &sql, const QVariantList &binds)
+{
+    QString key = sql;
+    for (const QVariant &value : binds) {
+        key += QChar(0x1f);
+        key += QString::number(value.typeId());
+        key += QChar(0x1e);
+        key += value.isNull() ? QStringLiteral("<null>") : value.toString();
+    }
+    return key;
+}
+
 } // namespace
 
 namespace TDM {
@@ -239,6 +367,7 @@ bool Open(const QString &path, QString *error)
         g_path = path;
     }
     g_generation.fetch_add(1);
+    ForgetTemplateQueries();
     try {
         QSqlDatabase db = openConnection(threadConnection());
         QSqlQuery probe(db);
@@ -260,6 +389,7 @@ void Close()
         g_path.clear();
     }
     g_generation.fetch_add(1);
+    ForgetTemplateQueries();
     threadConnection().drop();
 }
 
@@ -307,16 +437,78 @@ int ExecSql(const QString &sql, const QVariantList &binds)
     WriteSqlLog(loggedStatement(sql, binds));
     ThreadConnection &holder = threadConnection();
     QSqlDatabase db = openConnection(holder);
-    if (binds.isEmpty()) {
-        QSqlQuery query(db);
-        execute(query, sql, binds);
-        return query.numRowsAffected();
-    }
     QSqlQuery &query = preparedQuery(holder, db, sql);
-    execute(query, sql, binds);
+    try {
+        execute(query, sql, binds, true);
+    } catch (...) {
+        noteWrite(sql);
+        throw;
+    }
+    noteWrite(sql);
     const int affected = query.numRowsAffected();
     query.finish();
     return affected;
+}
+
+bool OpenTemplateQuery(const QString &sql, TRowSet &rows, const QVariantList &binds)
+{
+    try {
+        ThreadConnection &holder = threadConnection();
+        QSqlDatabase db = openConnection(holder);
+        noteOtherConnections(holder, db);
+    } catch (const TDbError &error) {
+        WriteErrLog(error.kind(), error.message());
+        rows.clear();
+        return false;
+    }
+    const QString key = templateKey(sql, binds);
+    const quint64 generation = g_templateGeneration.load();
+    TTemplateCache &cache = templateCache();
+    {
+        QMutexLocker guard(&cache.lock);
+        const auto found = cache.results.constFind(key);
+        if (found != cache.results.constEnd() && found->generation == generation) {
+            rows = found->rows;
+            return true;
+        }
+    }
+    if (!runSelect(sql, binds, rows))
+        return false;
+    QMutexLocker guard(&cache.lock);
+    if (cache.results.size() >= 1024)
+        cache.results.clear();
+    cache.results.insert(key, TTemplateResult{generation, rows});
+    return true;
+}
+
+namespace TDM {
+
+void ForgetTemplateQueries()
+{
+    g_templateGeneration.fetch_add(1);
+    TTemplateCache &cache = templateCache();
+    QMutexLocker guard(&cache.lock);
+    cache.results.clear();
+}
+
+} // namespace TDM
+
+int CountQueryRows(const QString &sql, const QVariantList &binds, int stopAt)
+{
+    try {
+        ThreadConnection &holder = threadConnection();
+        QSqlDatabase db = openConnection(holder);
+        QSqlQuery &query = preparedQuery(holder, db, sql);
+        execute(query, sql, binds, true);
+        int count = 0;
+        while (count < stopAt && query.next())
+            ++count;
+        query.finish();
+        return count;
+    } catch (const TDbError &error) {
+        WriteErrLog(error.kind(), error.message());
+        return -1;
+    }
 }
 
 int ExecSqlBatch(const QStringList &statements, QString &error)
@@ -331,10 +523,11 @@ int ExecSqlBatch(const QStringList &statements, QString &error)
             const QString statement = statements[index].trimmed();
             if (statement.isEmpty())
                 continue;
-            if (!WriteSqlLog(statement))
+            if (!WriteSqlLogNow(statement))
                 throw TDbError(QStringLiteral("EInOutError"), QStringLiteral("无法写入SQL日志"));
             QSqlQuery query(db);
-            execute(query, statement, {});
+            g_templateGeneration.fetch_add(1);
+            execute(query, statement, {}, false);
         }
         transaction.Commit();
     } catch (const TDbError &failure) {
@@ -355,9 +548,11 @@ TTransaction::TTransaction()
     const int depth = holder.transactionDepth;
     const QString sql = depth == 0 ? QStringLiteral("BEGIN IMMEDIATE")
                                    : QStringLiteral("SAVEPOINT sp%1").arg(depth);
-    execute(query, sql, {});
+    execute(query, sql, {}, false);
     m_depth = depth;
     holder.transactionDepth = depth + 1;
+    if (depth == 0)
+        BeginSqlLogBatch();
 }
 
 TTransaction::~TTransaction()
@@ -373,7 +568,13 @@ void TTransaction::Commit()
     ThreadConnection &holder = threadConnection();
     QSqlDatabase db = openConnection(holder);
     QSqlQuery query(db);
-    execute(query, m_depth == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE sp%1").arg(m_depth), {});
+    // The statements' log lines go to the file before their commit, as they
+    // would one by one.
+    if (m_depth == 0 && !m_logFlushed) {
+        m_logFlushed = true;
+        EndSqlLogBatch();
+    }
+    execute(query, m_depth == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE sp%1").arg(m_depth), {}, false);
     m_done = true;
     holder.transactionDepth = m_depth;
 }
@@ -383,6 +584,12 @@ void TTransaction::Rollback()
     if (m_done)
         return;
     m_done = true;
+    if (m_depth == 0 && !m_logFlushed) {
+        m_logFlushed = true;
+        EndSqlLogBatch();
+    }
+    // Template rows read inside the transaction may have been its own.
+    g_templateGeneration.fetch_add(1);
     ThreadConnection &holder = threadConnection();
     holder.transactionDepth = m_depth;
     try {

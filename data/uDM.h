@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <climits>
 #include <stdexcept>
 
 // Data access over one SQLite database file.
@@ -49,6 +50,9 @@ QString DatabasePath();
 // when no database is set or it cannot be opened.
 QSqlDatabase Connection();
 
+// Drops the kept template results (see OpenTemplateQuery).
+void ForgetTemplateQueries();
+
 // True when the table has the column (names compare without regard to case).
 bool HasColumn(const QString &table, const QString &column);
 
@@ -59,10 +63,23 @@ bool HasColumn(const QString &table, const QString &column);
 // bound to "?" places of the statement.
 bool OpenQuery(const QString &sql, TRowSet &rows, const QVariantList &binds = {});
 
+// OpenQuery for selects that read only template and code tables (template
+// rows, message lists, reconciliation settings): the result is kept and given
+// again while no statement of this process may have written such a table
+// (every ExecSql/ExecSqlBatch statement counts except inserts, updates and
+// deletes of rcvinfo, rcvdetail, sndinfo, snddetail, ParamInfo and SysParam)
+// and no other connection has committed. Never use it for the message
+// stores or parameters.
+bool OpenTemplateQuery(const QString &sql, TRowSet &rows, const QVariantList &binds = {});
+
 // Runs a select into a caller-owned copy: switches the copy's filter off and
 // replaces its columns and rows. A failing query is logged and leaves an
 // empty copy; the result is false on any failure.
 bool CopyQuery(const QString &sql, TRowSet &target, const QVariantList &binds = {});
+
+// Number of rows the select finds, counted up to `stopAt` without copying
+// them; -1 after a failure, which goes to err.log as with OpenQuery.
+int CountQueryRows(const QString &sql, const QVariantList &binds = {}, int stopAt = INT_MAX);
 
 // Writes the statement to the SQL log, then runs it. Gives the number of rows
 // affected; a failure throws TDbError.
@@ -89,4 +106,5 @@ public:
 private:
     int m_depth = 0;
     bool m_done = false;
+    bool m_logFlushed = false; // the outermost one holds the SQL log lines back
 };

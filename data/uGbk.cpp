@@ -10,9 +10,35 @@ namespace Gbk {
 
 QByteArray encode(const QString &text)
 {
+    // ASCII characters have the same single byte in GBK: they are copied,
+    // and only the runs of other characters go through the converter (the
+    // encoding is stateless, so runs convert as the whole text would).
     thread_local QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
-    QByteArray bytes = encoder.encode(text);
-    encoder.resetState();
+    const QChar *data = text.constData();
+    const qsizetype size = text.size();
+    QByteArray bytes;
+    bytes.reserve(size);
+    qsizetype at = 0;
+    while (at < size) {
+        qsizetype end = at;
+        while (end < size && data[end].unicode() < 0x80)
+            ++end;
+        if (end > at) {
+            const qsizetype filled = bytes.size();
+            bytes.resize(filled + (end - at));
+            char *out = bytes.data() + filled;
+            for (qsizetype i = at; i < end; ++i)
+                *out++ = char(data[i].unicode());
+        }
+        at = end;
+        while (end < size && data[end].unicode() >= 0x80)
+            ++end;
+        if (end > at) {
+            bytes += encoder.encode(QStringView(data + at, end - at));
+            encoder.resetState();
+            at = end;
+        }
+    }
     return bytes;
 }
 

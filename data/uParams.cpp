@@ -7,6 +7,18 @@
 
 #include <memory>
 
+namespace {
+
+// Values are bound, so each statement is prepared once; a null text binds
+// as empty text, as a quoted literal would read. The SQL log shows the
+// values quoted in place.
+QVariant boundText(const QString &value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+} // namespace
+
 void LoadParams()
 {
     auto cache = std::make_shared<TStringHashedTable>();
@@ -28,9 +40,8 @@ void LoadParams()
 QString GetParam(const QString &name)
 {
     TRowSet rows;
-    OpenQuery(FormatSql(QStringLiteral("select ParamValue from ParamInfo where ParamID=%s and ParamName=%s"),
-                        {Settings::CurrentProfile(), name}),
-              rows);
+    OpenQuery(QStringLiteral("select ParamValue from ParamInfo where ParamID=? and ParamName=?"),
+              rows, {boundText(Settings::CurrentProfile()), boundText(name)});
     const QString value = rows.firstValue();
     if (name == kCurrentWorkDate && value.isEmpty())
         return Clock::today8();
@@ -41,13 +52,13 @@ namespace {
 
 int updateOrInsert(const QString &table, const QString &owner, const QString &name, const QString &value)
 {
-    const int updated = ExecSql(
-        FormatSql(QStringLiteral("update %1 set ParamValue = %s where ParamID = %s and ParamName = %s").arg(table),
-                  {value, owner, name}));
+    const int updated =
+        ExecSql(QStringLiteral("update %1 set ParamValue = ? where ParamID = ? and ParamName = ?").arg(table),
+                {boundText(value), boundText(owner), boundText(name)});
     if (updated > 0)
         return updated;
-    return ExecSql(FormatSql(QStringLiteral("insert into %1(ParamID,ParamName,ParamValue)values(%s,%s,%s)").arg(table),
-                             {owner, name, value}));
+    return ExecSql(QStringLiteral("insert into %1(ParamID,ParamName,ParamValue)values(?,?,?)").arg(table),
+                   {boundText(owner), boundText(name), boundText(value)});
 }
 
 } // namespace
@@ -60,9 +71,8 @@ int SetParam(const QString &name, const QString &value)
 QString GetSysParam(const QString &name)
 {
     TRowSet rows;
-    OpenQuery(FormatSql(QStringLiteral("select ParamValue from SysParam where ParamID=%s and ParamName=%s"),
-                        {QStringLiteral("SYS"), name}),
-              rows);
+    OpenQuery(QStringLiteral("select ParamValue from SysParam where ParamID=? and ParamName=?"), rows,
+              {QStringLiteral("SYS"), boundText(name)});
     return rows.firstValue();
 }
 

@@ -123,12 +123,12 @@ QString BuildCmtReceipt(TReceiptContext &context, const QString &received, const
     // yyyymmddhhnnsszzz: 17 digits.
     const QString stamp = Clock::now().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
     QString text;
-    const TRowSet header = ReceiptRows(QStringLiteral("select * from cmtHEADRe order by 顺序"));
+    const TRowSet header = TemplateRows(QStringLiteral("select * from cmtHEADRe order by 顺序"));
     for (int i = 0; i < header.rowCount(); ++i)
         text += HeaderValue(kind, received, stamp, header, i);
     text += QStringLiteral("{3:");
     const TRowSet fields =
-        ReceiptRows(QStringLiteral("select * from cmtINFORe where cmtCODE = ? order by 顺序"), {kind.code});
+        TemplateRows(QStringLiteral("select * from cmtINFORe where cmtCODE = ? order by 顺序"), {kind.code});
     for (int i = 0; i < fields.rowCount(); ++i)
         text += kind.field(received, fields, i, context.settings);
     text += QStringLiteral("}{C:") + NewGuidText() + QLatin1Char('}');

@@ -36,7 +36,7 @@ QString MarkedAttributes(const QString &argument)
 
 void AppendConfirmationBody(TReceiptContext &context, const TConfirmedValues &values, bool withAttributes)
 {
-    const TRowSet rows = ReceiptRows(QStringLiteral("select * from ibpsdetail where ibpstype = '990' order by 顺序"));
+    const TRowSet rows = TemplateRows(QStringLiteral("select * from ibpsdetail where ibpstype = '990' order by 顺序"));
     const QString processCode = context.settings.ProcessCode(QStringLiteral("990")).left(8);
     for (int i = 0; i < rows.rowCount(); ++i) {
         const QString tag = rows.value(i, QStringLiteral("tag")).trimmed();

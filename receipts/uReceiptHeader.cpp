@@ -84,7 +84,7 @@ QString HeaderFieldValue(const QString &receiptType, const TRowSet &rows, int ro
 QString BuildHeaderBlock(TReceiptContext &context, const QString &table, const QString &receiptType,
                          const THeaderOverride &override)
 {
-    const TRowSet rows = ReceiptRows(QStringLiteral("select * from %1 order by 顺序").arg(table));
+    const TRowSet rows = TemplateRows(QStringLiteral("select * from %1 order by 顺序").arg(table));
     QString header;
     for (int i = 0; i < rows.rowCount(); ++i) {
         const QString eName = rows.value(i, QStringLiteral("EName")).trimmed();

@@ -12,16 +12,24 @@ TRowSet ReceiptRows(const QString &sql, const QVariantList &binds)
     return rows;
 }
 
+TRowSet TemplateRows(const QString &sql, const QVariantList &binds)
+{
+    TRowSet rows;
+    if (!OpenTemplateQuery(sql, rows, binds))
+        throw TDbError(QStringLiteral("EDatabaseError"), QStringLiteral("查询失败：") + sql);
+    return rows;
+}
+
 QString MessageTypeName(const QString &type)
 {
-    return ReceiptRows(QStringLiteral("select 报文类型号 from ibpsList where ibpstype = ?"), {type})
+    return TemplateRows(QStringLiteral("select 报文类型号 from ibpsList where ibpstype = ?"), {type})
         .firstValue()
         .trimmed();
 }
 
 bool IsLargeValueType(const QString &type)
 {
-    return ReceiptRows(QStringLiteral("select 大小额类型 from ibpsList where ibpstype = ?"), {type})
+    return TemplateRows(QStringLiteral("select 大小额类型 from ibpsList where ibpstype = ?"), {type})
                .firstValue()
                .trimmed() == QStringLiteral("1");
 }

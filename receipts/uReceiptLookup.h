@@ -11,6 +11,12 @@
 // answer in progress ends (the listener logs it).
 TRowSet ReceiptRows(const QString &sql, const QVariantList &binds = {});
 
+// ReceiptRows for selects over template and code tables only (ibpsHEAD,
+// ibpsReturn, ibpsDetail, ibpsList, the CMT templates, checkparam,
+// checkdetail): the rows are read once and kept while those tables are
+// unchanged (OpenTemplateQuery).
+TRowSet TemplateRows(const QString &sql, const QVariantList &binds = {});
+
 // 报文类型号 of a type in ibpsList ("ccms.900.001.02"); empty when unknown.
 QString MessageTypeName(const QString &type);
 

@@ -73,7 +73,7 @@ void WalkReceiptRows(TReceiptContext &context, const QString &received, const QS
 
 TRowSet ReceiptTemplateRows(const QString &templateType, const QString &filter)
 {
-    return ReceiptRows(QStringLiteral("select * from ibpsReturn where ibpstype = ?") + filter
+    return TemplateRows(QStringLiteral("select * from ibpsReturn where ibpstype = ?") + filter
                            + QStringLiteral(" order by 顺序"),
                        {templateType});
 }

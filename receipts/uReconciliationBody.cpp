@@ -8,7 +8,7 @@
 
 TRowSet ReplyTemplateRows(const QString &table, const QString &replyType)
 {
-    return ReceiptRows(QStringLiteral("select * from %1 where ibpstype = ? order by 顺序").arg(table), {replyType});
+    return TemplateRows(QStringLiteral("select * from %1 where ibpstype = ? order by 顺序").arg(table), {replyType});
 }
 
 void BuildReplyHeader(TReceiptContext &context, const QString &replyType, const TRequestHeader &request,

@@ -46,7 +46,7 @@ TSide SideOfCode(const QString &sendReceiveCode)
 
 void TCheckParams::Load()
 {
-    m_rows = ReceiptRows(QStringLiteral("select * from checkparam"));
+    m_rows = TemplateRows(QStringLiteral("select * from checkparam"));
 }
 
 int TCheckParams::OrderNumber(const QString &type, const QString &parameter, const QString &fallbackTag) const
@@ -56,7 +56,7 @@ int TCheckParams::OrderNumber(const QString &type, const QString &parameter, con
             && m_rows.value(i, QStringLiteral("对账参数")).trimmed() == parameter)
             return m_rows.intValue(i, QStringLiteral("顺序"), -1);
     }
-    const TRowSet rows = ReceiptRows(
+    const TRowSet rows = TemplateRows(
         QStringLiteral("select 顺序 from ibpsdetail where ibpstype = ? and tag = ? order by 顺序"), {type, fallbackTag});
     return rows.isEmpty() ? -1 : rows.intValue(0, QStringLiteral("顺序"), -1);
 }
@@ -173,18 +173,18 @@ std::optional<QString> StoredMessageText(TSide side, const QString &type, const 
 
 TRowSet CheckDetailRows(int kind)
 {
-    return ReceiptRows(QStringLiteral("select * from checkdetail where 统计类型 = ? order by 顺序"), {kind});
+    return TemplateRows(QStringLiteral("select * from checkdetail where 统计类型 = ? order by 顺序"), {kind});
 }
 
 TRowSet CheckDetailRowsFor(int kind, const QString &status, const QString &type)
 {
-    return ReceiptRows(
+    return TemplateRows(
         QStringLiteral("select * from checkdetail where 统计类型 = ? and 业务类型编码 = ? and ibpstype = ? order by 顺序"),
         {kind, status, type});
 }
 
 TRowSet CheckDetailRowsByName(int kind, const QString &messageTypeName)
 {
-    return ReceiptRows(QStringLiteral("select * from checkdetail where 统计类型 = ? and OrgnlMT = ? order by 顺序"),
+    return TemplateRows(QStringLiteral("select * from checkdetail where 统计类型 = ? and OrgnlMT = ? order by 顺序"),
                        {kind, messageTypeName});
 }

@@ -106,10 +106,11 @@ void settleTodaysNetting()
 {
     const QString today = Clock::today8();
     const QString rejected = QStringLiteral("PR09");
-    const TRowSet rows = StoreSql::Select(
+    // Only whether there are such rows matters: the first one answers it.
+    const bool found = StoreSql::Count(
         QStringLiteral("select * from rcvInfo where workdate=? and returnstatus<>? and ibpstype in('121','122')"),
-        {today, rejected});
-    if (!rows.isEmpty())
+        {today, rejected}, 1) > 0;
+    if (found)
         StoreSql::Exec(QStringLiteral("update rcvInfo set returnstatus = ? where workdate=? and returnstatus<>? and ibpstype "
                                "in('121','122')"),
                 {QStringLiteral("PR04"), today, rejected});

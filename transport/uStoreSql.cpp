@@ -65,7 +65,15 @@ qint64 StoredId(const TStoreTables &tables, const QString &type, const QString &
 
 int ReceivedCount(const QString &identifier)
 {
-    return Select(QStringLiteral("select * from rcvInfo where ibpsno=?"), {identifier}).rowCount();
+    return Count(QStringLiteral("select * from rcvInfo where ibpsno=?"), {identifier});
+}
+
+int Count(const QString &sql, const QVariantList &binds, int stopAt)
+{
+    const int count = CountQueryRows(sql, textsNotNull(binds), stopAt);
+    if (count < 0)
+        throw TDbError(QStringLiteral("QSqlError.StatementError"), QStringLiteral("查询失败：") + sql);
+    return count;
 }
 
 QString FailureText(const std::exception &error)

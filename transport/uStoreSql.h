@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <climits>
 #include <exception>
 
 // Statements shared by the stores of received and sent messages. Every
@@ -26,6 +27,10 @@ namespace StoreSql {
 // null text binds as empty text, never as NULL: a message without
 // identifier is stored under '' and found again by it.
 TRowSet Select(const QString &sql, const QVariantList &binds = {});
+
+// Number of rows the select finds (counted up to stopAt), without copying
+// them; binds texts as Select does and throws as it does.
+int Count(const QString &sql, const QVariantList &binds, int stopAt = INT_MAX);
 
 // ExecSql with the same binding of texts.
 int Exec(const QString &sql, const QVariantList &binds);

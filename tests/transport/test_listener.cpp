@@ -217,6 +217,11 @@ TEST_F(Listener, StartAndStopTwentyTimesLeavesNoThreadOrSocketBehind)
     const int threads = EntriesIn(QStringLiteral("/proc/self/task"));
     for (int i = 1; i <= 20; ++i)
         cycle(i);
+    // Threads of the fixture's fake bank may still be winding down a moment
+    // after the last cycle: wait for the counts to settle, then compare.
+    WaitFor([&] {
+        return EntriesIn(QStringLiteral("/proc/self/fd")) <= fds && EntriesIn(QStringLiteral("/proc/self/task")) <= threads;
+    });
     EXPECT_EQ(EntriesIn(QStringLiteral("/proc/self/fd")), fds);
     EXPECT_EQ(EntriesIn(QStringLiteral("/proc/self/task")), threads);
 

@@ -1,0 +1,182 @@
+#include "TestRuntime.h"
+
+#include "app/uLog.h"
+#include "data/uDM.h"
+#include "data/uGbk.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringEncoder>
+#include <QThread>
+#include <gtest/gtest.h>
+
+// The shortcuts of the data layer give what the plain way gives: the GBK
+// encoder, the SQL log held back per transaction, statements kept prepared,
+// template results kept between reads.
+
+namespace {
+
+QDateTime at(int h, int mi, int s, int ms)
+{
+    return QDateTime(QDate(2013, 1, 1), QTime(h, mi, s, ms));
+}
+
+QString sqlLog(const TestRuntime &runtime)
+{
+    return runtime.readText(QStringLiteral("Log/sql20130101.log"));
+}
+
+QString firstValue(const QString &sql, const QVariantList &binds = {})
+{
+    TRowSet rows;
+    EXPECT_TRUE(OpenTemplateQuery(sql, rows, binds)) << sql.toStdString();
+    return rows.firstValue();
+}
+
+} // namespace
+
+TEST(GbkEncode, MixedTextsGiveTheConvertersBytes)
+{
+    const QString cases[] = {
+        QString(),
+        QStringLiteral("plain ASCII <MsgId>X</MsgId>\r\n"),
+        QStringLiteral("收到报文"),
+        QStringLiteral("2013-01-01 09:00:00 000 : 开始保存收到的报文内容<Ustrd>附言</Ustrd>end"),
+        QStringLiteral("€ and \u00e9 and \u0080 and 𠀀 (outside GBK) tail"),
+        QStringLiteral("中"),
+    };
+    for (const QString &text : cases) {
+        QStringEncoder whole("GBK", QStringConverter::Flag::Stateless);
+        const QByteArray expected = whole.encode(text);
+        EXPECT_EQ(Gbk::encode(text), expected) << text.toStdString();
+        EXPECT_EQ(Gbk::decode(Gbk::encode(text)), Gbk::decode(expected));
+    }
+}
+
+TEST(SqlLogBatch, StatementsOfATransactionKeepTheirLinesStampsAndOrder)
+{
+    TestRuntime runtime;
+    TestRuntime::freezeClock(at(9, 0, 0, 1));
+    ExecSql(QStringLiteral("update SysParam set ParamValue=? where ParamName='none'"), {QStringLiteral("before")});
+    {
+        TTransaction transaction;
+        TestRuntime::freezeClock(at(9, 0, 0, 2));
+        ExecSql(QStringLiteral("insert into SysParam(ParamID,ParamName,ParamValue)values(?,?,?)"),
+                {QStringLiteral("SYS"), QStringLiteral("a"), QStringLiteral("它's")});
+        {
+            TTransaction inner;
+            TestRuntime::freezeClock(at(9, 0, 0, 3));
+            ExecSql(QStringLiteral("delete from SysParam where ParamName='a'"));
+            inner.Commit();
+        }
+        // Held back until the transaction ends.
+        EXPECT_FALSE(sqlLog(runtime).contains(QStringLiteral("delete")));
+        transaction.Commit();
+    }
+    {
+        TTransaction rolledBack;
+        TestRuntime::freezeClock(at(9, 0, 0, 4));
+        ExecSql(QStringLiteral("update SysParam set ParamValue='x' where ParamName='gone'"));
+    }
+    EXPECT_EQ(sqlLog(runtime),
+              QStringLiteral("2013-01-01 09:00:00 001 :update SysParam set ParamValue='before' where ParamName='none'\r\n"
+                             "2013-01-01 09:00:00 002 :insert into SysParam(ParamID,ParamName,ParamValue)values('SYS','a','它''s')\r\n"
+                             "2013-01-01 09:00:00 003 :delete from SysParam where ParamName='a'\r\n"
+                             "2013-01-01 09:00:00 004 :update SysParam set ParamValue='x' where ParamName='gone'\r\n"));
+}
+
+TEST(SqlLogBatch, LinesOfATransactionAcrossMidnightGoToTheirOwnDays)
+{
+    TestRuntime runtime;
+    {
+        TTransaction transaction;
+        TestRuntime::freezeClock(QDateTime(QDate(2013, 1, 1), QTime(23, 59, 59, 999)));
+        ExecSql(QStringLiteral("delete from SysParam where ParamName='day1'"));
+        TestRuntime::freezeClock(QDateTime(QDate(2013, 1, 2), QTime(0, 0, 0, 0)));
+        ExecSql(QStringLiteral("delete from SysParam where ParamName='day2'"));
+        transaction.Commit();
+    }
+    EXPECT_TRUE(sqlLog(runtime).contains(QStringLiteral("day1")));
+    EXPECT_FALSE(sqlLog(runtime).contains(QStringLiteral("day2")));
+    EXPECT_TRUE(runtime.readText(QStringLiteral("Log/sql20130102.log")).contains(QStringLiteral("day2")));
+}
+
+TEST(PreparedStatements, ManyDistinctTextsThenTheFirstAgainStillRunRight)
+{
+    TestRuntime runtime;
+    ExecSql(QStringLiteral("insert into SysParam(ParamID,ParamName,ParamValue)values('SYS','k','v0')"));
+    // More distinct statements than the kept ones, each run twice.
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 700; ++i) {
+            TRowSet rows;
+            ASSERT_TRUE(OpenQuery(QStringLiteral("select %1 as n, ParamValue from SysParam where ParamName='k'").arg(i), rows));
+            ASSERT_EQ(rows.value(0, QStringLiteral("n")), QString::number(i));
+        }
+    EXPECT_EQ(ExecSql(QStringLiteral("update SysParam set ParamValue='v1' where ParamName='k'")), 1);
+    TRowSet rows;
+    ASSERT_TRUE(OpenQuery(QStringLiteral("select 0 as n, ParamValue from SysParam where ParamName='k'"), rows));
+    EXPECT_EQ(rows.value(0, QStringLiteral("ParamValue")), QStringLiteral("v1"));
+    EXPECT_EQ(CountQueryRows(QStringLiteral("select * from SysParam where ParamName=?"), {QStringLiteral("k")}), 1);
+    EXPECT_EQ(CountQueryRows(QStringLiteral("select * from SysParam"), {}, 2), 2);
+    EXPECT_EQ(CountQueryRows(QStringLiteral("select * from NoSuchTable")), -1);
+}
+
+TEST(TemplateQuery, SeesEveryChangeOfTheTemplateTables)
+{
+    TestRuntime runtime;
+    const QString sql = QStringLiteral("select 报文类型号 from ibpsList where ibpstype = ?");
+    const QString before = firstValue(sql, {QStringLiteral("121")});
+    ASSERT_FALSE(before.isEmpty());
+
+    // Written through ExecSql, in text or with bound values.
+    ExecSql(QStringLiteral("update ibpsList set 报文类型号='changed.1' where ibpstype='121'"));
+    EXPECT_EQ(firstValue(sql, {QStringLiteral("121")}), QStringLiteral("changed.1"));
+    ExecSql(QStringLiteral("update [ibpsList] set 报文类型号=? where ibpstype=?"),
+            {QStringLiteral("changed.2"), QStringLiteral("121")});
+    EXPECT_EQ(firstValue(sql, {QStringLiteral("121")}), QStringLiteral("changed.2"));
+
+    // Through ExecSqlBatch.
+    QString error;
+    ASSERT_EQ(ExecSqlBatch({QStringLiteral("update ibpsList set 报文类型号='changed.3' where ibpstype='121'")}, error), 1);
+    EXPECT_EQ(firstValue(sql, {QStringLiteral("121")}), QStringLiteral("changed.3"));
+
+    // Inside a transaction that then rolls back.
+    {
+        TTransaction transaction;
+        ExecSql(QStringLiteral("update ibpsList set 报文类型号='uncommitted' where ibpstype='121'"));
+        EXPECT_EQ(firstValue(sql, {QStringLiteral("121")}), QStringLiteral("uncommitted"));
+    }
+    EXPECT_EQ(firstValue(sql, {QStringLiteral("121")}), QStringLiteral("changed.3"));
+
+    // Committed by another connection (another thread here; another program
+    // alike).
+    QThread *other = QThread::create([] {
+        ExecSql(QStringLiteral("update ibpsList set 报文类型号='other.thread' where ibpstype='121'"));
+    });
+    other->start();
+    other->wait();
+    delete other;
+    EXPECT_EQ(firstValue(sql, {QStringLiteral("121")}), QStringLiteral("other.thread"));
+
+    // Traffic writes leave it as it is; different values are different reads.
+    ExecSql(QStringLiteral("insert into rcvinfo(ibpsno,ibpstype)values('X1','121')"));
+    EXPECT_EQ(firstValue(sql, {QStringLiteral("121")}), QStringLiteral("other.thread"));
+    EXPECT_NE(firstValue(sql, {QStringLiteral("122")}), QStringLiteral("other.thread"));
+}
+
+TEST(TemplateQuery, ChangesByAnotherProgramAreSeen)
+{
+    TestRuntime runtime;
+    const QString sql = QStringLiteral("select 报文类型号 from ibpsList where ibpstype = '121'");
+    firstValue(sql);
+    {
+        QSqlDatabase outside = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("outside"));
+        outside.setDatabaseName(runtime.databasePath());
+        ASSERT_TRUE(outside.open());
+        QSqlQuery query(outside);
+        ASSERT_TRUE(query.exec(QStringLiteral("update ibpsList set 报文类型号='outside' where ibpstype='121'")));
+        outside.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("outside"));
+    EXPECT_EQ(firstValue(sql), QStringLiteral("outside"));
+}
