@@ -74,8 +74,14 @@ std::shared_ptr<const TDetailTemplate> Template(const QString &type)
     }
     auto rows = readTemplate(type);
     QMutexLocker guard(&shared.lock);
-    if (shared.databasePath == path)
-        shared.byType.insert(type, rows);
+    if (shared.databasePath == path) {
+        // The key comes from the peer's text: keep only types that have
+        // template rows, and never let the table grow without bound.
+        if (shared.byType.size() >= 512)
+            shared.byType.clear();
+        if (!rows->isEmpty())
+            shared.byType.insert(type, rows);
+    }
     return rows;
 }
 
