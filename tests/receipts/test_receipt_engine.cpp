@@ -2,90 +2,19 @@
 // listener of the simulator over 127.0.0.1, and a fake bank endpoint collects
 // the receipts the simulator sends back over the participant connection.
 
-#include "ReceiptFixture.h"
-
-#include "../transport/TransportFixture.h"
-
-#include "data/uDM.h"
-#include "receipts/uReceiptHeader.h"
+#include "ReceiptSocketFixture.h"
 
 using namespace receipt_test;
-using transport_test::TBankClient;
-using transport_test::TFakeBank;
 using transport_test::WaitFor;
 
 namespace {
 
-const QString kLocalNode = QStringLiteral("290000000001");
-
-class ReceiptEngine : public ::testing::Test
+class ReceiptEngine : public TReceiptSocketTest
 {
 protected:
-    void SetUp() override
+    ReceiptEngine()
+        : TReceiptSocketTest(QDate(2013, 1, 1))
     {
-        // The work date of the stored messages (大额工作日) is "today".
-        TestRuntime::freezeClock(QDateTime(QDate(2013, 1, 1), QTime(10, 0, 0)));
-        Settings::SetAgentMode(1);
-        Settings::SetLocalCode(kLocalNode);
-        MessageStore::ClearTemplateCache();
-        ExecSql(QStringLiteral("update serverinfo set serverip='127.0.0.1', serverport=?, serverlistenport=0, "
-                               "agentip='127.0.0.1', agentport=0"),
-                {bank.port()});
-        ASSERT_TRUE(LoadServers());
-        ASSERT_TRUE(StartListening());
-        ASSERT_EQ(ListeningPorts().size(), 1);
-        client = std::make_unique<TBankClient>(ListeningPorts().value(0));
-    }
-
-    void TearDown() override
-    {
-        client.reset();
-        StopListening();
-        ServerTable::Clear();
-        MessageStore::ClearTemplateCache();
-    }
-
-    void UseSettings(QMap<QString, QString> keys)
-    {
-        if (!keys.contains(QStringLiteral("990return")))
-            keys.insert(QStringLiteral("990return"), QStringLiteral("1"));
-        WriteBusinessSet(runtime, keys);
-    }
-
-    void Send(const QString &text) { client->write(ListenerFrame(text.toUtf8())); }
-
-    // The receipts that answer `text`: what arrives before the 990 of a probe
-    // message sent right after it (the probe is answered by its 990 only, and
-    // frames arrive in the order they were written).
-    QStringList Exchange(const QString &text)
-    {
-        const QString probeId = QStringLiteral("PROBE%1").arg(++probes);
-        Send(text);
-        Send(BankMessage(QStringLiteral("ccms.801.001.02"), probeId, PartyHeader(probeId)));
-        QStringList answers;
-        const bool probed = WaitFor([&] {
-            answers.clear();
-            for (const QByteArray &frame : bank.frames()) {
-                const QString receipt = frame.startsWith("{1:") ? Gbk::decode(frame) : QString::fromUtf8(frame);
-                if (ReceivedSlice(receipt, 64, 3) == QStringLiteral("990")
-                    && ElementText(XmlPart(receipt), QStringLiteral("MsgId")).trimmed() == probeId)
-                    return true;
-                answers << receipt;
-            }
-            return false;
-        });
-        EXPECT_TRUE(probed) << "no answer to the probe";
-        const QStringList result = answers.mid(seen);
-        seen = answers.size() + 1;
-        return result;
-    }
-
-    static QStringList Types(const QStringList &receipts)
-    {
-        QStringList types;
-        for (const QString &receipt : receipts)
-            types << (receipt.startsWith(QStringLiteral("{1:")) ? ReceivedSlice(receipt, 12, 3) : ReceivedSlice(receipt, 64, 3));
-        return types;
     }
 
     QString ReceivedColumn(const QString &id, const QString &column)
@@ -113,12 +42,6 @@ protected:
             all += runtime.readText(QStringLiteral("Log/") + name);
         return all;
     }
-
-    TestRuntime runtime;
-    TFakeBank bank;
-    std::unique_ptr<TBankClient> client;
-    int probes = 0;
-    int seen = 0;
 };
 
 TEST_F(ReceiptEngine, NettedCreditGetsConfirmationProcessingConfirmationAndNettingNotice)

@@ -3,9 +3,7 @@
 // collects what the simulator sends back over the participant connection
 // (the 990 first, then the reply, every message of a reply in one frame).
 
-#include "ReceiptFixture.h"
-
-#include "../transport/TransportFixture.h"
+#include "ReceiptSocketFixture.h"
 
 #include "compose/uBase64.h"
 #include "data/uDM.h"
@@ -20,8 +18,6 @@ using reconciliation_test::Request;
 using reconciliation_test::SplitMessages;
 using reconciliation_test::StoreMessage;
 using reconciliation_test::TStore;
-using transport_test::TBankClient;
-using transport_test::TFakeBank;
 using transport_test::WaitFor;
 
 namespace {
@@ -53,69 +49,12 @@ QString Request714(const QStringList &entries)
                        + QStringLiteral("</Inf></TxDwnldgReq>"));
 }
 
-class ReconciliationEndToEnd : public ::testing::Test
+class ReconciliationEndToEnd : public TReceiptSocketTest
 {
 protected:
-    void SetUp() override
+    ReconciliationEndToEnd()
+        : TReceiptSocketTest(QDate(2013, 1, 5))
     {
-        TestRuntime::freezeClock(QDateTime(QDate(2013, 1, 5), QTime(10, 0, 0)));
-        Settings::SetAgentMode(1);
-        Settings::SetLocalCode(QStringLiteral("290000000001"));
-        MessageStore::ClearTemplateCache();
-        ExecSql(QStringLiteral("update serverinfo set serverip='127.0.0.1', serverport=?, serverlistenport=0, "
-                               "agentip='127.0.0.1', agentport=0"),
-                {bank.port()});
-        ASSERT_TRUE(LoadServers());
-        ASSERT_TRUE(StartListening());
-        ASSERT_EQ(ListeningPorts().size(), 1);
-        client = std::make_unique<TBankClient>(ListeningPorts().value(0));
-    }
-
-    void TearDown() override
-    {
-        client.reset();
-        StopListening();
-        ServerTable::Clear();
-        MessageStore::ClearTemplateCache();
-    }
-
-    void UseSettings(QMap<QString, QString> keys)
-    {
-        keys.insert(QStringLiteral("990return"), QStringLiteral("1"));
-        WriteBusinessSet(runtime, keys);
-    }
-
-    // The frames that answer `text`: what arrives before the 990 of a probe
-    // sent right after it (frames arrive in the order they were written).
-    QStringList Exchange(const QString &text)
-    {
-        const QString probeId = QStringLiteral("PROBE%1").arg(++probes);
-        client->write(ListenerFrame(text.toUtf8()));
-        client->write(ListenerFrame(BankMessage(QStringLiteral("ccms.801.001.02"), probeId, PartyHeader(probeId)).toUtf8()));
-        QStringList answers;
-        const bool probed = WaitFor([&] {
-            answers.clear();
-            for (const QByteArray &frame : bank.frames()) {
-                const QString receipt = QString::fromUtf8(frame);
-                if (ReceivedSlice(receipt, 64, 3) == QStringLiteral("990")
-                    && ElementText(XmlPart(receipt), QStringLiteral("MsgId")).trimmed() == probeId)
-                    return true;
-                answers << receipt;
-            }
-            return false;
-        });
-        EXPECT_TRUE(probed) << "no answer to the probe";
-        const QStringList result = answers.mid(seen);
-        seen = answers.size() + 1;
-        return result;
-    }
-
-    static QStringList Types(const QStringList &frames)
-    {
-        QStringList types;
-        for (const QString &frame : frames)
-            types << ReceivedSlice(frame, 64, 3);
-        return types;
     }
 
     // The 990 confirms the request it answers.
@@ -132,12 +71,6 @@ protected:
         OpenQuery(sql, rows, binds);
         return rows.firstValue().toInt();
     }
-
-    TestRuntime runtime;
-    TFakeBank bank;
-    std::unique_ptr<TBankClient> client;
-    int probes = 0;
-    int seen = 0;
 };
 
 TEST_F(ReconciliationEndToEnd, A710GetsItsConfirmationThenA711CountingTheStoredTraffic)
