@@ -6,6 +6,8 @@
 // its own where the server delivers its receipts (the simulator's
 // participant connection). Prints one line of key=value figures.
 
+#include "uBenchFrames.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -77,18 +79,6 @@ bool writeAll(int fd, const char *data, size_t size)
     return true;
 }
 
-bool readExact(int fd, char *data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::recv(fd, data, size, 0);
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
-}
-
 int connectTo(int port)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -140,14 +130,7 @@ std::string findIdentifier(const std::string &body, const std::string &prefix, s
 void readAnswers(int fd, Tracker &tracker, const Options &options)
 {
     std::string body;
-    char header[9] = {};
-    while (readExact(fd, header, 8)) {
-        const long length = std::strtol(header, nullptr, 10);
-        if (length < 0 || length > 64 * 1024 * 1024)
-            break;
-        body.resize(size_t(length));
-        if (length > 0 && !readExact(fd, body.data(), body.size()))
-            break;
+    while (bench::ReadFrame(fd, body)) {
         const auto now = Clock::now();
         const std::string type = body.size() >= 66 ? body.substr(63, 3) : std::string("???");
         const std::string id = findIdentifier(body, options.idPrefix, options.idDigits);

@@ -2,6 +2,8 @@
 // frames (8 ASCII digits of the byte count, then the body) and answers each
 // one with the same fixed 990-sized frame, one thread per connection.
 
+#include "uBenchFrames.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -15,31 +17,12 @@
 
 namespace {
 
-bool readExact(int fd, char *data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::recv(fd, data, size, 0);
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
-}
-
 void serve(int fd, const std::string &reply)
 {
     const int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    char header[9] = {};
     std::string body;
-    while (readExact(fd, header, 8)) {
-        const long length = std::strtol(header, nullptr, 10);
-        if (length < 0 || length > 64 * 1024 * 1024)
-            break;
-        body.resize(size_t(length));
-        if (length > 0 && !readExact(fd, body.data(), body.size()))
-            break;
+    while (bench::ReadFrame(fd, body)) {
         if (::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL) != ssize_t(reply.size()))
             break;
     }

@@ -64,6 +64,17 @@ inline QString GroupHeader(const QString &msgId, const QString &system)
         .arg(msgId, system);
 }
 
+inline const QString kRequest710Id = QStringLiteral("2013010500000710");
+
+// A 710 asking for the summary check of one day (yyyy-mm-dd).
+inline QString Request710(const QString &checkDate)
+{
+    return Request(QStringLiteral("hvps.710.001.01"), kRequest710Id,
+                   QStringLiteral("<AcctChckngReq>") + GroupHeader(kRequest710Id, QStringLiteral("HVPS"))
+                       + QStringLiteral("<AcctChckngReqInf><ChckngDt>%1</ChckngDt></AcctChckngReqInf></AcctChckngReq>")
+                             .arg(checkDate));
+}
+
 // Stores one message straight into rcvinfo/rcvdetail or sndinfo/snddetail.
 inline int StoreMessage(TStore store, const QString &type, const QString &identifier, const QString &status,
                         const QList<TField> &fields = {}, const QString &round = QStringLiteral("02"),

@@ -14,7 +14,9 @@ using reconciliation_test::GroupHeader;
 using reconciliation_test::kBank;
 using reconciliation_test::kOtherBank;
 using reconciliation_test::kWorkDate;
+using reconciliation_test::kRequest710Id;
 using reconciliation_test::Request;
+using reconciliation_test::Request710;
 using reconciliation_test::SplitMessages;
 using reconciliation_test::StoreMessage;
 using reconciliation_test::TStore;
@@ -22,16 +24,7 @@ using transport_test::WaitFor;
 
 namespace {
 
-const QString kRequest710Id = QStringLiteral("2013010500000710");
 const QString kRequest714Id = QStringLiteral("2013010500000714");
-
-QString Request710(const QString &checkDate)
-{
-    return Request(QStringLiteral("hvps.710.001.01"), kRequest710Id,
-                   QStringLiteral("<AcctChckngReq>") + GroupHeader(kRequest710Id, QStringLiteral("HVPS"))
-                       + QStringLiteral("<AcctChckngReqInf><ChckngDt>%1</ChckngDt></AcctChckngReqInf></AcctChckngReq>")
-                             .arg(checkDate));
-}
 
 // A 714 asking for the entries "side|msgId|type name".
 QString Request714(const QStringList &entries)

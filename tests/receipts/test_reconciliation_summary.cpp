@@ -11,14 +11,6 @@ using namespace reconciliation_test;
 
 namespace {
 
-QString Request710(const QString &checkDate)
-{
-    return Request(QStringLiteral("hvps.710.001.01"), QStringLiteral("2013010500000710"),
-                   QStringLiteral("<AcctChckngReq>") + GroupHeader(QStringLiteral("2013010500000710"), QStringLiteral("HVPS"))
-                       + QStringLiteral("<AcctChckngReqInf><ChckngDt>%1</ChckngDt></AcctChckngReqInf></AcctChckngReq>")
-                             .arg(checkDate));
-}
-
 QString Request720(const QString &msgId)
 {
     return Request(QStringLiteral("beps.720.001.01"), msgId,
