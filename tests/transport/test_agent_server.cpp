@@ -72,7 +72,12 @@ TEST_F(AgentServerTest, BadInputCostsOnlyItsOwnConnection)
     const int threadsBefore = int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
     AgentServer::Stop();
     EXPECT_FALSE(AgentServer::IsRunning());
-    EXPECT_LT(int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size()),
-              threadsBefore);
+    // A thread that has been joined may linger a moment in /proc: let the
+    // count settle before comparing.
+    const auto threadsNow = [] {
+        return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+    };
+    WaitFor([&] { return threadsNow() < threadsBefore; });
+    EXPECT_LT(threadsNow(), threadsBefore);
     EXPECT_TRUE(WaitFor([&] { return client.closedByPeer(); }));
 }
