@@ -27,6 +27,10 @@ insert into ParamInfo (ParamID, ParamName, ParamValue, paramdesc, paramtype, par
 values ('SHA', 'ccpc发起行', '290000000000', '对账回执的发起行(CCPC)', null, 6);
 insert into ParamInfo (ParamID, ParamName, ParamValue, paramdesc, paramtype, paramorder)
 values ('SHA', '小额机构号', '290100000000', '对账回执的小额机构号', null, 7);
+-- The other bank of the simulated traffic: the sending participant of the
+-- messages composed towards the bank under test.
+insert into ParamInfo (ParamID, ParamName, ParamValue, paramdesc, paramtype, paramorder)
+values ('SHA', '对方行号', '105290000011', '来账报文的发起参与机构(对方行)', null, 8);
 
 -- Serial numbers come from the per-bank counters.
 insert into SysParam (ParamID, ParamName, ParamValue)
