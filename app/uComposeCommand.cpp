@@ -1,13 +1,21 @@
 #include "app/uComposeCommand.h"
 
-#include "app/uStartup.h"
+#include "app/uRuntime.h"
+#include "base/uUserInteraction.h"
 #include "compose/uCmtpDetail.h"
 #include "compose/uIbpsDetail.h"
-#include "data/uDM.h"
 
 #include <cstdio>
 
 namespace {
+
+// Shows nothing: the engine's last message is printed when a build fails.
+class TQuietInteraction : public TUserInteraction
+{
+public:
+    void ShowMessage(TMessageKind, const QString &) override {}
+    bool Ask(const QString &) override { return false; }
+};
 
 void printError(const QString &text)
 {
@@ -22,8 +30,8 @@ void printMessage(const QString &text)
     std::fflush(stdout);
 }
 
-// Both engines report through a message sink; the last message is the
-// reason a build gave nothing.
+// Both engines show their messages through the user interaction; the last
+// one is the reason a build gave nothing.
 template <typename Engine>
 int buildAndPrint(Engine &engine, const QString &text)
 {
@@ -38,7 +46,6 @@ int buildAndPrint(Engine &engine, const QString &text)
 int composeXml(const TComposeRequest &request)
 {
     TIbpsDetail engine;
-    engine.SetMessageSink([](const QString &) {}); // reported through LastMessage
     // A preview from the command line leaves the tester's pending list alone.
     engine.LoadType(request.type, false);
     if (engine.RowCount() == 0) {
@@ -56,7 +63,6 @@ int composeXml(const TComposeRequest &request)
 int composeCmt(const TComposeRequest &request)
 {
     TCmtpDetail engine;
-    engine.SetMessageSink([](const QString &) {}); // reported through LastMessage
     engine.LoadType(request.type, false);
     if (engine.RowCount() == 0) {
         printError(QStringLiteral("报文类型") + request.type + QStringLiteral("没有模板"));
@@ -73,12 +79,13 @@ int composeCmt(const TComposeRequest &request)
 
 int RunComposeCommand(const TComposeRequest &request)
 {
-    TStartup startup(TStartup::Hooks{});
-    if (!startup.Run()) {
-        printError(startup.failure());
+    TQuietInteraction interaction;
+    TRuntime runtime(interaction);
+    TRuntime::TStartOptions options;
+    options.serverRole = false;
+    if (!runtime.Start(options)) {
+        printError(runtime.Failure());
         return 1;
     }
-    const int code = request.cmt ? composeCmt(request) : composeXml(request);
-    TDM::Close();
-    return code;
+    return request.cmt ? composeCmt(request) : composeXml(request);
 }

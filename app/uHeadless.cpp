@@ -1,15 +1,10 @@
 #include "app/uHeadless.h"
 
-#include "app/uLog.h"
-#include "app/uSettings.h"
-#include "app/uStartup.h"
-#include "app/uStatusText.h"
-#include "data/uDM.h"
-#include "transport/uAgentServer.h"
-#include "transport/uParticipantConnection.h"
-#include "transport/uServerInfo.h"
-#include "transport/uServerListenThread.h"
-#include "transport/uUserMessage.h"
+#include "app/uRuntime.h"
+#include "base/uLog.h"
+#include "base/uSettings.h"
+#include "base/uUserInteraction.h"
+#include "workbench/uStatusText.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -67,49 +62,13 @@ int RunHeadless()
         return 1;
     }
 
-    TStartup::Hooks hooks;
-    hooks.showMessage = [](const QString &message) {
-        printLine(message);
-        WriteLog(message);
-    };
-    hooks.showConfigWindow = [] {
-        WriteLog(QStringLiteral("无界面运行，不显示配置窗口"));
-    };
-    hooks.refreshStatusBar = [] {
-        WriteLog(StatusBarPanels().join(QLatin1Char(' ')));
-    };
-    // Server role: the listening console loads the server table, then the
-    // agent server listens on AgentPort.
-    hooks.startServerRole = [show = hooks.showMessage] {
-        if (!LoadServers())
-            return false;
-        QString error;
-        if (!AgentServer::Start(Settings::AgentPort(), &error)) {
-            show(QStringLiteral("代理服务启动失败，端口") + QString::number(Settings::AgentPort())
-                 + QStringLiteral("：") + error);
-            return false;
-        }
-        return true;
-    };
-    SetUserMessageSink(hooks.showMessage);
-
-    TStartup startup(hooks);
-    if (!startup.Run()) {
-        AgentServer::Stop();
-        SetUserMessageSink({});
+    TConsoleInteraction interaction;
+    TRuntime runtime(interaction);
+    TRuntime::TStartOptions options;
+    options.showConfigWindow = [] { WriteLog(QStringLiteral("无界面运行，不显示配置窗口")); };
+    options.refreshStatusBar = [] { WriteLog(StatusBarPanels().join(QLatin1Char(' '))); };
+    if (!runtime.Start(options) || !runtime.StartServing())
         return 1;
-    }
-
-    // As a tester would tick "连接接受参与者" and "监听接受参与者". A bank side
-    // that is not up yet is connected on the first send.
-    if (Settings::IsServerRole()) {
-        ConnectParticipant();
-    } else if (!LoadServers()) {
-        SetUserMessageSink({});
-        TDM::Close();
-        return 1;
-    }
-    StartListening();
 
     const QString role = Settings::IsServerRole() ? QStringLiteral("服务端") : QStringLiteral("客户端");
     const QString ready = QStringLiteral("Quellmar 无界面运行已启动（") + role + QStringLiteral("）");
@@ -117,13 +76,8 @@ int RunHeadless()
     printLine(ready);
 
     const int code = QCoreApplication::exec();
-    StopListening();
-    AgentServer::Stop();
-    DisconnectParticipant();
-    ServerTable::Clear();
-    SetUserMessageSink({});
+    runtime.Stop();
     WriteLog(QStringLiteral("Quellmar 无界面运行已退出"));
     printLine(QStringLiteral("Quellmar 无界面运行已退出"));
-    TDM::Close();
     return code;
 }

@@ -5,10 +5,10 @@
 // settings then live.
 
 #include "app/uComposeCommand.h"
-#include "app/uConfigIni.h"
 #include "app/uHeadless.h"
-#include "app/uLog.h"
 #include "app/uSendCommand.h"
+#include "base/uConfigIni.h"
+#include "base/uLog.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

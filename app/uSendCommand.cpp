@@ -1,12 +1,11 @@
 #include "app/uSendCommand.h"
 
-#include "app/uLog.h"
-#include "app/uSettings.h"
-#include "app/uStartup.h"
-#include "data/uDM.h"
+#include "app/uRuntime.h"
+#include "base/uLog.h"
+#include "base/uSettings.h"
+#include "base/uUserInteraction.h"
 #include "transport/uBase.h"
-#include "transport/uServerInfo.h"
-#include "transport/uUserMessage.h"
+#include "transport/uTransport.h"
 #include "transport/uWireText.h"
 
 #include <QFile>
@@ -19,12 +18,6 @@ void printLine(const QString &text)
 {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
-}
-
-void report(const QString &text)
-{
-    printLine(text);
-    WriteLog(text);
 }
 
 } // namespace
@@ -43,19 +36,15 @@ int RunSendCommand(const QString &file)
         return 2;
     }
 
-    SetUserMessageSink(report);
-    TStartup::Hooks hooks;
-    hooks.showMessage = report;
-    hooks.showConfigWindow = [] { WriteLog(QStringLiteral("无界面运行，不显示配置窗口")); };
-    hooks.startServerRole = [] { return LoadServers(); }; // sends only: no agent server
-    TStartup startup(hooks);
+    TConsoleInteraction interaction;
+    TRuntime runtime(interaction);
+    TRuntime::TStartOptions options;
+    options.showConfigWindow = [] { WriteLog(QStringLiteral("无界面运行，不显示配置窗口")); };
+    options.agentServer = false; // sends only
     bool sent = false;
-    if (startup.Run() && (Settings::IsServerRole() || LoadServers())) {
+    if (runtime.Start(options) && (Settings::IsServerRole() || runtime.Transport().LoadServers())) {
         TBase base;
         sent = text.contains(QStringLiteral("<?xml")) ? base.SendXml(text) : base.SendCmt(text);
     }
-    SetUserMessageSink({});
-    ServerTable::Clear();
-    TDM::Close();
     return sent ? 0 : 1;
 }

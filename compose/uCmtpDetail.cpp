@@ -1,17 +1,18 @@
 #include "compose/uCmtpDetail.h"
 
-#include "app/uClock.h"
-#include "app/uLog.h"
-#include "app/uSettings.h"
+#include "base/uClock.h"
+#include "base/uGbk.h"
+#include "base/uLog.h"
+#include "base/uSettings.h"
+#include "base/uUserInteraction.h"
 #include "compose/uBase64.h"
 #include "compose/uDateTimePattern.h"
 #include "compose/uSerials.h"
 #include "compose/uStoredFilters.h"
 #include "compose/uTemplateSql.h"
 #include "data/uCommonFunc.h"
-#include "data/uDM.h"
 #include "data/uDateText.h"
-#include "data/uGbk.h"
+#include "data/uDM.h"
 #include "data/uParams.h"
 #include "data/uSqlText.h"
 
@@ -383,8 +384,5 @@ void TCmtpDetail::ComputeValues()
 void TCmtpDetail::show(const QString &message)
 {
     FLastMessage = message;
-    if (FMessageSink)
-        FMessageSink(message);
-    else
-        WriteLog(message);
+    UserInteraction::Show(message);
 }

@@ -45,12 +45,10 @@ struct TCmtpDetailInfo
 class TCmtpDetail
 {
 public:
-    using TMessageSink = std::function<void(const QString &)>;
-
     // The fixed authentication code written in every message.
     static const QString kAuthenticationCode;
 
-    void SetMessageSink(TMessageSink sink) { FMessageSink = std::move(sink); }
+    // The last message shown to the user (through the user interaction).
     const QString &LastMessage() const { return FLastMessage; }
 
     // Stores the code, loads the fields and the header (cmtHEAD; pkgHEADADD
@@ -117,7 +115,6 @@ private:
     QString FCode;
     QList<TCmtpDetailInfo> FFields;
     THeaderTemplate FHeader;
-    TMessageSink FMessageSink;
     QString FLastMessage;
     TFilterFields FFilters;
     QStringList FStoredCandidates;

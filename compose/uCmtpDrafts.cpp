@@ -4,9 +4,9 @@
 
 #include "compose/uCmtpDetail.h"
 
-#include "app/uClock.h"
-#include "app/uLog.h"
-#include "app/uSettings.h"
+#include "base/uClock.h"
+#include "base/uLog.h"
+#include "base/uSettings.h"
 #include "compose/uStoredFilters.h"
 #include "data/uDM.h"
 #include "data/uSqlText.h"

@@ -4,7 +4,7 @@
 
 #include "compose/uIbpsDetail.h"
 
-#include "app/uLog.h"
+#include "base/uLog.h"
 #include "data/uDM.h"
 
 #include <exception>

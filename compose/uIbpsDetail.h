@@ -20,12 +20,8 @@ class TIbpsDetail
 {
 public:
     enum class THeaderMode { Opening, Build };
-    // Shows a message to the user (a message box in the windows). Without a
-    // sink, messages go to the activity log.
-    using TMessageSink = std::function<void(const QString &)>;
-
-    void SetMessageSink(TMessageSink sink) { FMessageSink = std::move(sink); }
-    // The last message shown (or that a silent build would have shown).
+    // Messages for the user go through the user interaction (a message box
+    // in the windows). The last message shown (or that a silent build would have shown).
     const QString &LastMessage() const { return FLastMessage; }
 
     // --- Opening ---------------------------------------------------------
@@ -127,7 +123,6 @@ private:
     int FDisplayCount = 0;
     THeaderTemplate FHeader;
     TChildList FChildList;
-    TMessageSink FMessageSink;
     QString FLastMessage;
 
     TFilterFields FFilters;

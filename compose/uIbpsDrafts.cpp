@@ -7,10 +7,10 @@
 
 #include "compose/uIbpsDetail.h"
 
+#include "base/uClock.h"
+#include "base/uLog.h"
+#include "base/uSettings.h"
 #include "compose/uStoredFilters.h"
-#include "app/uClock.h"
-#include "app/uLog.h"
-#include "app/uSettings.h"
 #include "data/uDM.h"
 #include "data/uSqlText.h"
 

@@ -1,6 +1,6 @@
 #include "compose/uSerials.h"
 
-#include "app/uSettings.h"
+#include "base/uSettings.h"
 #include "data/uDateText.h"
 #include "data/uParams.h"
 

@@ -1,6 +1,6 @@
 #include "compose/uStoredFilters.h"
 
-#include "data/uGbk.h"
+#include "base/uGbk.h"
 #include "data/uRowSet.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "data/uCommonFunc.h"
 
-#include "data/uGbk.h"
+#include "base/uGbk.h"
 
 #include <QUuid>
 

@@ -1,6 +1,6 @@
 #include "data/uDM.h"
 
-#include "app/uLog.h"
+#include "base/uLog.h"
 #include "data/uSqlText.h"
 
 #include <QElapsedTimer>
@@ -401,6 +401,12 @@ bool IsOpen()
 QString DatabasePath()
 {
     return currentPath();
+}
+
+void ReleaseThreadConnection()
+{
+    if (g_threadConnections.hasLocalData())
+        g_threadConnections.setLocalData(nullptr);
 }
 
 QSqlDatabase Connection()

@@ -46,6 +46,9 @@ void Close();
 bool IsOpen();
 QString DatabasePath();
 
+// Closes the calling thread's connection (a thread that ends calls it).
+void ReleaseThreadConnection();
+
 // The calling thread's connection (opened on first use). Throws TDbError
 // when no database is set or it cannot be opened.
 QSqlDatabase Connection();

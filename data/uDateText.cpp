@@ -1,6 +1,6 @@
 #include "data/uDateText.h"
 
-#include "app/uClock.h"
+#include "base/uClock.h"
 
 QString Date8ToDashed(const QString &text)
 {

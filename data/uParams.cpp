@@ -1,7 +1,7 @@
 #include "data/uParams.h"
 
-#include "app/uClock.h"
-#include "app/uSettings.h"
+#include "base/uClock.h"
+#include "base/uSettings.h"
 #include "data/uDM.h"
 #include "data/uSqlText.h"
 

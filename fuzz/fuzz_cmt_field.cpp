@@ -1,8 +1,8 @@
 // The CMT field reader over arbitrary texts. The input is a tag (up to the
 // first newline) and a first-generation text (the rest, GBK as on the wire).
 // The value must be a piece of the text and hold no ":".
+#include "base/uGbk.h"
 #include "data/uCommonFunc.h"
-#include "data/uGbk.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 // The INI reader over arbitrary texts (GBK, as read from a file). Parsing
 // what it writes must give the same text again, and a key written into any
 // such file must read back, also after writing and parsing the file.
-#include "app/uIniFile.h"
-#include "data/uGbk.h"
+#include "base/uGbk.h"
+#include "base/uIniFile.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,16 +6,15 @@
 // input waits on the network. An error thrown for a text is what the
 // listener logs and survives; anything else (a crash, a sanitizer report)
 // is a finding.
-#include "app/uConfigIni.h"
-#include "app/uLog.h"
-#include "app/uSettings.h"
-#include "app/uStartup.h"
-#include "data/uDM.h"
+#include "app/uRuntime.h"
+#include "base/uConfigIni.h"
+#include "base/uLog.h"
+#include "base/uSettings.h"
+#include "base/uUserInteraction.h"
 #include "data/uDatabaseMaker.h"
+#include "data/uDM.h"
 #include "receipts/uMessReturnOperate.h"
 #include "transport/uRouting.h"
-#include "transport/uServerInfo.h"
-#include "transport/uUserMessage.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -57,7 +56,6 @@ void WriteFile(const QString &path, const QByteArray &bytes)
 void SetUpRuntime(const QString &dir)
 {
     Logs::setBaseDir(dir);
-    SetUserMessageSink([](const QString &) {});
 
     const QString database = dir + QStringLiteral("/quellmar.db");
     QString error;
@@ -76,13 +74,15 @@ void SetUpRuntime(const QString &dir)
     WriteFile(dir + QStringLiteral("/businessset.ini"), settings.readAll());
     ConfigIni::SetPath(dir + QStringLiteral("/quellmar.ini"));
 
-    TStartup::Hooks hooks;
-    hooks.showMessage = [](const QString &message) { Fail(message); };
-    hooks.startServerRole = [] { return LoadServers(); };
-    TStartup startup(hooks);
-    if (!startup.Run())
-        Fail(startup.failure());
 }
+
+// Messages a hand send would show: nobody to show them to.
+class TQuietInteraction : public TUserInteraction
+{
+public:
+    void ShowMessage(TMessageKind, const QString &) override {}
+    bool Ask(const QString &) override { return false; }
+};
 
 TReturnOperate *g_generator = nullptr;
 
@@ -95,9 +95,15 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     if (!dir.isValid())
         Fail(QStringLiteral("no temp folder"));
     SetUpRuntime(dir.path());
-    // The connection goes before Qt's own statics do (they were made after
-    // the application object, so they go first at exit).
-    std::atexit([] { TDM::Close(); });
+    static TQuietInteraction interaction;
+    static TRuntime *runtime = new TRuntime(interaction);
+    TRuntime::TStartOptions options;
+    options.agentServer = false;
+    if (!runtime->Start(options))
+        Fail(runtime->Failure());
+    // The runtime (and its connection) goes before Qt's own statics do (they
+    // were made after the application object, so they go first at exit).
+    std::atexit([] { delete runtime; });
     static TReturnOperate generator;
     g_generator = &generator;
     return 0;

@@ -1,6 +1,6 @@
 #include "receipts/uCmtReceipts.h"
 
-#include "app/uClock.h"
+#include "base/uClock.h"
 #include "data/uCommonFunc.h"
 #include "receipts/uReceiptHeader.h"
 #include "receipts/uReceiptLookup.h"

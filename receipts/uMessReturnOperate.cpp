@@ -1,6 +1,6 @@
 #include "receipts/uMessReturnOperate.h"
 
-#include "app/uLog.h"
+#include "base/uLog.h"
 #include "receipts/uBusinessReceipts.h"
 #include "receipts/uCmtReceipts.h"
 #include "receipts/uConfirmation990.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "receipts/uReceiptContext.h"
+#include "transport/uMessageAnswerer.h"
 
 #include <QString>
 
@@ -8,11 +9,10 @@
 // central system would. One engine belongs to each listener thread; it
 // reloads businessset.ini before every answer, so a change saved in the
 // settings window applies to the next message.
-class TReturnOperate
+class TReturnOperate : public TMessageAnswerer
 {
 public:
     TReturnOperate() = default;
-    virtual ~TReturnOperate() = default;
     TReturnOperate(const TReturnOperate &) = delete;
     TReturnOperate &operator=(const TReturnOperate &) = delete;
 
@@ -21,11 +21,11 @@ public:
     // message type and the settings. Each receipt is sent, then recorded on
     // the received message. Gives the main receipt text, empty when none was
     // produced. A missing settings file is logged and nothing is answered.
-    virtual QString AnswerXmlMessage(const QString &text);
+    QString AnswerXmlMessage(const QString &text) override;
 
     // Answers a first-generation message: the 990, then 910 and 253 for a
     // large-value message or 920 for a bulk one, as switched on.
-    virtual void AnswerFirstGenerationMessage(const QString &text);
+    void AnswerFirstGenerationMessage(const QString &text) override;
 
     // The state of the receipt under construction (settings, follow-up flag).
     TReceiptContext &Context() { return m_context; }

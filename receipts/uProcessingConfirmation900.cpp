@@ -1,8 +1,8 @@
 #include "receipts/uProcessingConfirmation900.h"
 
+#include "base/uBusinessSet.h"
 #include "data/uCommonFunc.h"
 #include "data/uParams.h"
-#include "receipts/uBusinessSet.h"
 #include "receipts/uReceiptHeader.h"
 #include "receipts/uReceiptLookup.h"
 #include "receipts/uReceiptRules.h"

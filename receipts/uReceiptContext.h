@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/uHasedTable.h"
-#include "receipts/uBusinessSet.h"
+#include "base/uBusinessSet.h"
+#include "base/uHasedTable.h"
 
 #include <QString>
 

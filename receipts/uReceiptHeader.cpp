@@ -1,7 +1,7 @@
 #include "receipts/uReceiptHeader.h"
 
-#include "app/uClock.h"
-#include "app/uSettings.h"
+#include "base/uClock.h"
+#include "base/uSettings.h"
 #include "compose/uDateTimePattern.h"
 #include "compose/uSerials.h"
 #include "data/uCommonFunc.h"

@@ -1,7 +1,7 @@
 #include "receipts/uReceiptMembers.h"
 
+#include "base/uBusinessSet.h"
 #include "data/uParams.h"
-#include "receipts/uBusinessSet.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "receipts/uReceiptRules.h"
 
-#include "app/uClock.h"
+#include "base/uClock.h"
 #include "data/uDateText.h"
 #include "data/uParams.h"
 #include "receipts/uReceiptHeader.h"

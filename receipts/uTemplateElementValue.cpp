@@ -1,6 +1,6 @@
 #include "receipts/uTemplateElementValue.h"
 
-#include "app/uClock.h"
+#include "base/uClock.h"
 #include "compose/uDateTimePattern.h"
 #include "data/uParams.h"
 #include "data/uSqlText.h"

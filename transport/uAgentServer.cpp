@@ -1,43 +1,41 @@
 #include "transport/uAgentServer.h"
 
-#include "app/uLog.h"
-#include "transport/uBase.h"
+#include "base/uLog.h"
+#include "base/uSettings.h"
 #include "transport/uFrame.h"
-#include "transport/uSocket.h"
 
-#include <QThread>
+#include <poll.h>
 
+#include <atomic>
+#include <cerrno>
 #include <exception>
-#include <list>
-#include <memory>
+
+// One client-role connection and the thread serving it.
+struct TAgentServer::TConnection
+{
+    TSocket socket;
+    std::thread thread;
+    std::atomic<bool> finished{false};
+    std::atomic<bool> midFrame{false};
+    std::atomic<qint64> lastActivityMs{0};
+};
 
 namespace {
 
-// The thread serving one client-role connection; it closes the connection
-// when it ends.
-struct TAgentConnection
-{
-    std::unique_ptr<QThread> thread;
-};
+constexpr qint64 kIdleBeforeEviction = 1000;
+constexpr int kWaitForRoomMs = 2000;
 
-void relay(const QByteArray &body)
+void serveConnection(TAgentServer::TConnection &connection, const TStopSignal &stop,
+                     const TAgentServer::TRelay &relay)
 {
-    QMutexLocker guard(&ForwardingLock());
-    try {
-        TBase base;
-        base.ForwardToParticipant(body, false);
-    } catch (...) {
-        // The relay logs its own failures; nothing else to do here.
-    }
-}
-
-void serveConnection(int fd, const TStopSignal &stop)
-{
-    TFrameReader reader(TFrameReader::Kind::Agent);
+    const int fd = connection.socket.fd();
+    TFrameReader reader(TFrameReader::Kind::Agent, Settings::MaxMessageBytes());
     char buffer[2002];
     for (;;) {
         QString error;
+        connection.midFrame = reader.midFrame();
         const qint64 got = ReceiveSome(fd, buffer, sizeof buffer, &stop, &error);
+        connection.lastActivityMs = monotonicMs();
         if (got <= 0) {
             if (reader.midFrame() && !stop.raised())
                 WriteLog(reader.missing() > 0 ? QStringLiteral("代理服务：报文未接收完整，连接已断开，未收到的字节数：")
@@ -57,155 +55,200 @@ void serveConnection(int fd, const TStopSignal &stop)
                          + QString::fromLatin1(reader.header()));
                 return;
             }
-            const QByteArray body = reader.takeBody();
-            if (!body.contains("#FIN#"))
-                relay(body);
+            if (event == TFrameReader::Event::TooLong) {
+                WriteLog(QStringLiteral("代理服务：报文长度") + QString::number(reader.length())
+                         + QStringLiteral("超过上限") + QString::number(reader.maxBody())
+                         + QStringLiteral("，断开该连接"));
+                return;
+            }
+            QByteArray body = reader.takeBody();
+            if (body.isEmpty() || body.contains("#FIN#"))
+                continue;
+            if (!relay(std::move(body), &stop))
+                return; // the program is ending
         }
     }
 }
 
-class TAgentServerState
+// Sleeps up to `milliseconds`, waking early when `stop` is raised.
+void pause(const TStopSignal &stop, int milliseconds)
 {
-public:
-    ~TAgentServerState() { stop(); }
-
-    bool start(int port, QString *error)
-    {
-        stop();
-        QString step;
-        QString failure;
-        TSocket listen = ListenOn(port, 30, &step, &failure);
-        if (!listen.valid()) {
-            if (error)
-                *error = step + QStringLiteral(": ") + failure;
-            return false;
-        }
-        QMutexLocker guard(&m_lock);
-        m_listen = std::move(listen);
-        m_port = LocalPort(m_listen.fd());
-        m_stop = std::make_unique<TStopSignal>();
-        m_acceptThread.reset(QThread::create([this] { acceptLoop(); }));
-        m_acceptThread->start();
-        return true;
-    }
-
-    void stop()
-    {
-        std::unique_ptr<QThread> acceptThread;
-        {
-            QMutexLocker guard(&m_lock);
-            if (!m_acceptThread)
-                return;
-            m_stop->raise();
-            acceptThread = std::move(m_acceptThread);
-        }
-        acceptThread->wait(); // no new connections after this
-        std::list<TAgentConnection> connections;
-        {
-            QMutexLocker guard(&m_lock);
-            connections.swap(m_connections);
-        }
-        for (TAgentConnection &connection : connections)
-            connection.thread->wait();
-        connections.clear();
-        QMutexLocker guard(&m_lock);
-        m_listen.close();
-        m_stop.reset();
-        m_port = 0;
-    }
-
-    bool running()
-    {
-        QMutexLocker guard(&m_lock);
-        return bool(m_acceptThread);
-    }
-
-    int port()
-    {
-        QMutexLocker guard(&m_lock);
-        return m_port;
-    }
-
-private:
-    void acceptLoop()
-    {
-        for (;;) {
-            QString error;
-            TSocket socket = AcceptConnection(m_listen.fd(), *m_stop, &error);
-            if (!socket.valid()) {
-                if (!m_stop->raised())
-                    WriteLog(QStringLiteral("代理服务接受连接失败：") + error);
-                return;
-            }
-            QMutexLocker guard(&m_lock);
-            reapFinished();
-            m_connections.emplace_back();
-            TAgentConnection &connection = m_connections.back();
-            auto held = std::make_shared<TSocket>(std::move(socket));
-            const TStopSignal *stop = m_stop.get();
-            connection.thread.reset(QThread::create([held, stop] {
-                serveConnection(held->fd(), *stop);
-                held->close();
-            }));
-            connection.thread->start();
-        }
-    }
-
-    // Frees the connections whose threads have ended (lock held).
-    void reapFinished()
-    {
-        for (auto it = m_connections.begin(); it != m_connections.end();) {
-            if (it->thread->isFinished()) {
-                it->thread->wait();
-                it = m_connections.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-
-    QMutex m_lock;
-    TSocket m_listen;
-    int m_port = 0;
-    std::unique_ptr<TStopSignal> m_stop;
-    std::unique_ptr<QThread> m_acceptThread;
-    std::list<TAgentConnection> m_connections;
-};
-
-TAgentServerState &state()
-{
-    static TAgentServerState instance;
-    return instance;
+    pollfd watch = {stop.fd(), POLLIN, 0};
+    ::poll(&watch, 1, milliseconds);
 }
 
 } // namespace
 
-namespace AgentServer {
-
-bool Start(int port, QString *error)
+TAgentServer::TAgentServer(TRelay relay, int maxConnections)
+    : m_relay(std::move(relay))
+    , m_maxConnections(qMax(1, maxConnections))
 {
-    return state().start(port, error);
 }
 
-void Stop()
+TAgentServer::~TAgentServer()
 {
-    state().stop();
+    Stop();
 }
 
-bool IsRunning()
+bool TAgentServer::Start(int port, QString *error)
 {
-    return state().running();
+    Stop();
+    QString step;
+    QString failure;
+    TSocket listen = ListenOn(port, 30, &step, &failure);
+    if (!listen.valid()) {
+        if (error)
+            *error = step + QStringLiteral(": ") + failure;
+        return false;
+    }
+    QMutexLocker guard(&m_lock);
+    m_listen = std::move(listen);
+    m_port = LocalPort(m_listen.fd());
+    m_stop = std::make_unique<TStopSignal>();
+    m_acceptThread = std::make_unique<std::thread>([this] { acceptLoop(); });
+    return true;
 }
 
-int Port()
+void TAgentServer::Stop()
 {
-    return state().port();
+    std::unique_ptr<std::thread> acceptThread;
+    {
+        QMutexLocker guard(&m_lock);
+        if (!m_acceptThread)
+            return;
+        m_stop->raise();
+        acceptThread = std::move(m_acceptThread);
+    }
+    acceptThread->join(); // no new connections after this
+    std::list<std::shared_ptr<TConnection>> connections;
+    {
+        QMutexLocker guard(&m_lock);
+        connections.swap(m_connections);
+    }
+    for (auto &connection : connections)
+        if (connection->thread.joinable())
+            connection->thread.join();
+    connections.clear();
+    QMutexLocker guard(&m_lock);
+    m_listen.close();
+    m_stop.reset();
+    m_port = 0;
 }
 
-} // namespace AgentServer
-
-QMutex &ForwardingLock()
+bool TAgentServer::IsRunning()
 {
-    static QMutex lock;
-    return lock;
+    QMutexLocker guard(&m_lock);
+    return bool(m_acceptThread);
+}
+
+int TAgentServer::Port()
+{
+    QMutexLocker guard(&m_lock);
+    return m_port;
+}
+
+int TAgentServer::ConnectionCount()
+{
+    QMutexLocker guard(&m_lock);
+    reapFinished();
+    return int(m_connections.size());
+}
+
+void TAgentServer::acceptLoop()
+{
+    bool outOfDescriptors = false;
+    for (;;) {
+        QString error;
+        int errorNumber = 0;
+        TSocket socket = AcceptConnection(m_listen.fd(), *m_stop, &error, &errorNumber);
+        if (m_stop->raised())
+            return;
+        if (!socket.valid()) {
+            if (errorNumber == EMFILE || errorNumber == ENFILE || errorNumber == ENOBUFS || errorNumber == ENOMEM) {
+                // The waiting connection stays in the backlog; try again
+                // once some descriptors are free.
+                if (!outOfDescriptors)
+                    WriteLog(QStringLiteral("代理服务接受连接失败，稍后重试：") + error);
+                outOfDescriptors = true;
+                pause(*m_stop, 100);
+                continue;
+            }
+            WriteLog(QStringLiteral("代理服务接受连接失败：") + error);
+            pause(*m_stop, 100);
+            continue;
+        }
+        outOfDescriptors = false;
+
+        if (!makeRoom()) {
+            WriteLog(QStringLiteral("代理服务连接数已达上限") + QString::number(m_maxConnections)
+                     + QStringLiteral("，拒绝新连接"));
+            socket.shutdownBoth();
+            continue; // closed as `socket` goes
+        }
+        QMutexLocker guard(&m_lock);
+        auto connection = std::make_shared<TConnection>();
+        connection->socket = std::move(socket);
+        connection->lastActivityMs = monotonicMs();
+        const TStopSignal *stop = m_stop.get();
+        TConnection *served = connection.get();
+        try {
+            connection->thread = std::thread([this, served, stop] {
+                serveConnection(*served, *stop, m_relay);
+                served->socket.shutdownBoth();
+                served->finished = true;
+            });
+        } catch (const std::exception &e) {
+            WriteLog(QStringLiteral("代理服务无法为新连接创建线程：") + QString::fromLocal8Bit(e.what()));
+            continue;
+        }
+        m_connections.push_back(std::move(connection));
+    }
+}
+
+bool TAgentServer::makeRoom()
+{
+    const qint64 giveUp = monotonicMs() + kWaitForRoomMs;
+    for (;;) {
+        {
+            QMutexLocker guard(&m_lock);
+            reapFinished();
+            if (int(m_connections.size()) < m_maxConnections)
+                return true;
+            // Close the connection idle longest, if one has been idle long
+            // enough and holds no half-read frame.
+            const qint64 now = monotonicMs();
+            std::shared_ptr<TConnection> idlest;
+            for (const auto &connection : m_connections) {
+                if (connection->finished || connection->midFrame
+                    || now - connection->lastActivityMs < kIdleBeforeEviction)
+                    continue;
+                if (!idlest || connection->lastActivityMs < idlest->lastActivityMs)
+                    idlest = connection;
+            }
+            if (idlest) {
+                WriteLog(QStringLiteral("代理服务连接数已达上限") + QString::number(m_maxConnections)
+                         + QStringLiteral("，关闭空闲最久的连接"));
+                idlest->socket.shutdownBoth(); // its thread sees the end and finishes
+                idlest->thread.join();
+                reapFinished();
+                return true;
+            }
+        }
+        if (monotonicMs() >= giveUp || m_stop->raised())
+            return false;
+        pause(*m_stop, 20);
+    }
+}
+
+void TAgentServer::reapFinished()
+{
+    for (auto it = m_connections.begin(); it != m_connections.end();) {
+        if ((*it)->finished) {
+            if ((*it)->thread.joinable())
+                (*it)->thread.join();
+            it = m_connections.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }

@@ -1,14 +1,14 @@
 #include "transport/uBase.h"
 
-#include "app/uLog.h"
-#include "app/uSettings.h"
-#include "data/uGbk.h"
+#include "base/uGbk.h"
+#include "base/uLog.h"
+#include "base/uRuntimeEvents.h"
+#include "base/uSettings.h"
+#include "base/uUserInteraction.h"
 #include "transport/uFrame.h"
 #include "transport/uMessageStore.h"
 #include "transport/uParticipantConnection.h"
-#include "transport/uServerInfo.h"
-#include "transport/uServerListenThread.h"
-#include "transport/uUserMessage.h"
+#include "transport/uTransport.h"
 #include "transport/uWireText.h"
 
 #include <exception>
@@ -31,7 +31,7 @@ const TParticipantConnection::TRule kReceiptRule{kConnectFailedFullWidth, true,
 
 bool rowZero(TServerInfo &row)
 {
-    const QList<TServerInfo> rows = ServerTable::Rows();
+    const QList<TServerInfo> rows = ServerRows();
     if (rows.isEmpty() || !rows.first().participant)
         return false;
     row = rows.first();
@@ -81,17 +81,17 @@ bool TBase::handSend(const QByteArray &wireBody, bool reportErrors)
             return SendOnce(wireBody, 0, true);
         TParticipantConnection::TResult result;
         if (participantWrite(ListenerFrame(wireBody), false, kHandSendRule, &result)) {
-            ShowUserMessage(kSent);
+            UserInteraction::Show(kSent);
             return true;
         }
         // A failed write is a failed send: the user is told, not "报文发送成功".
-        ShowUserMessage((result.outcome == TParticipantConnection::Outcome::ConnectFailed ? kConnectFailed
+        UserInteraction::Show((result.outcome == TParticipantConnection::Outcome::ConnectFailed ? kConnectFailed
                                                                                            : kWriteFailed)
                         + result.error);
         return false;
     } catch (...) {
         if (reportErrors)
-            ShowUserMessage(kConnectFailed + errorText(std::current_exception()));
+            UserInteraction::Show(kConnectFailed + errorText(std::current_exception()));
         return false;
     }
 }
@@ -117,24 +117,24 @@ bool TBase::SendOnce(const QByteArray &body, int leadingNumber, bool send)
         return false;
     TServerInfo row;
     if (!rowZero(row)) {
-        ShowUserMessage(kConnectFailed + kNoServers);
+        UserInteraction::Show(kConnectFailed + kNoServers);
         return false;
     }
     const QByteArray frame = ListenerFrame(body);
     if (frame.isEmpty()) {
-        ShowUserMessage(kWriteFailed + kTooLong);
+        UserInteraction::Show(kWriteFailed + kTooLong);
         return false;
     }
     m_client.Disconnect();
     m_client.SetEndpoint(row.agentIp, Settings::AgentPort());
     QString error;
     if (!m_client.Connect(&error)) {
-        ShowUserMessage(kConnectFailed + error);
+        UserInteraction::Show(kConnectFailed + error);
         return false;
     }
     const bool written = WriteFrame(m_client, QByteArray::number(leadingNumber) + frame, &error);
     m_client.Disconnect();
-    ShowUserMessage(written ? kSent : kWriteFailed + error);
+    UserInteraction::Show(written ? kSent : kWriteFailed + error);
     return written;
 }
 
@@ -188,15 +188,17 @@ bool TBase::ForwardReceipt(const QString &text, bool reportErrors)
 void TBase::SendReceipt(const QString &text, bool reportErrors)
 {
     try {
+        const QString type = text.mid(63, 3);
         if (Settings::IsServerRole()) {
-            ForwardReceipt(text, reportErrors);
+            const bool written = ForwardReceipt(text, reportErrors);
             MessageStore::SaveSent(text);
+            RuntimeEvents::ReceiptSent(type, written);
             return;
         }
         QString body = StripLineBreaksAfterTags(text);
         body.replace(QStringLiteral("{H:"), QStringLiteral("{R:"));
         // The agent server reads agent frames, so the receipt travels in one.
-        participantWrite(AgentFrame(body.toUtf8()), true, kRelayRule);
+        RuntimeEvents::ReceiptSent(type, participantWrite(AgentFrame(body.toUtf8()), true, kRelayRule));
     } catch (...) {
         if (reportErrors)
             WriteLog(kConnectFailed + errorText(std::current_exception()));

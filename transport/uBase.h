@@ -15,7 +15,7 @@
 // second-generation messages, GBK for first-generation ones) and then puts
 // the 8-digit length of the bytes actually sent in front.
 //
-// Hand sends report to the user through ShowUserMessage (uUserMessage.h);
+// Hand sends report to the user through the user interaction;
 // forwarding and receipt sends only write to the activity log.
 class TBase
 {

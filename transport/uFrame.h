@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 // The two frames on the wire.
 //
 // Listener frame: 8 ASCII decimal digits, zero-padded, giving the body's byte
@@ -26,17 +28,20 @@ class TFrameReader
 {
 public:
     enum class Kind {
-        Listener, // 8-digit header; a header that is no number counts as 0
-        Agent,    // 1 ignored byte + 8-digit header; one that is no number is refused
+        Listener, // 8-character header; a header that is no number counts as 0
+        Agent,    // 1 ignored byte + 8-character header; one that is no number is refused
     };
     enum class Event {
         NeedMore,  // nothing complete yet
         Header,    // a header has arrived: header(), length()
         Body,      // the body of the last header is complete: takeBody()
         BadHeader, // (Agent only) the header is no number: the stream is unusable
+        TooLong,   // the header announces more than the largest body accepted:
+                   // the stream is unusable
     };
 
-    explicit TFrameReader(Kind kind) : m_kind(kind) {}
+    // `maxBody`: the largest body accepted; a larger header gives TooLong.
+    explicit TFrameReader(Kind kind, qint64 maxBody = kMaxFrameBody) : m_kind(kind), m_maxBody(maxBody) {}
 
     void Feed(const char *data, qint64 size);
     void Feed(const QByteArray &bytes) { Feed(bytes.constData(), bytes.size()); }
@@ -45,6 +50,7 @@ public:
     // The 8 header characters of the frame being read (for the log).
     const QByteArray &header() const { return m_header; }
     qint64 length() const { return m_length; }
+    qint64 maxBody() const { return m_maxBody; }
     QByteArray takeBody();
     // True while part of a frame has arrived but not all of it.
     bool midFrame() const;
@@ -53,6 +59,7 @@ public:
 
 private:
     Kind m_kind;
+    qint64 m_maxBody;
     QByteArray m_pending; // received, not yet consumed
     QByteArray m_header;
     QByteArray m_body;
@@ -60,8 +67,10 @@ private:
     bool m_inBody = false;
     bool m_bodyDone = false;
     bool m_broken = false;
+    bool m_tooLong = false;
 };
 
-// The length an 8-character header gives: its decimal value, or -1 when it is
-// not 8 decimal digits.
-qint64 ParseFrameHeader(const QByteArray &digits);
+// The number an 8-character header gives: decimal digits, possibly after
+// blanks and a sign ("00000123", "     123", "+0000123"); nothing when the
+// header is no such number.
+std::optional<qint64> ParseFrameHeader(const QByteArray &header);

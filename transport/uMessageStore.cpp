@@ -1,10 +1,11 @@
 #include "transport/uMessageStore.h"
 
-#include "app/uLog.h"
+#include "base/uBusinessSet.h"
+#include "base/uLog.h"
+#include "base/uRuntimeEvents.h"
 #include "data/uCommonFunc.h"
 #include "data/uDM.h"
 #include "data/uParams.h"
-#include "receipts/uBusinessSet.h"
 #include "transport/uDetailRows.h"
 #include "transport/uStoreSql.h"
 #include "transport/uStoreText.h"
@@ -203,6 +204,7 @@ void SaveReceived(const QByteArray &utf8)
         DetailRows::Write(kReceivedTables, StoreSql::StoredId(kReceivedTables, type, identifier), text, type);
         transaction.Commit();
         WriteLog(QStringLiteral("保存收到的报文内容成功"));
+        RuntimeEvents::MessageStored(type, identifier);
     } catch (const std::exception &error) {
         WriteLog(QStringLiteral("保存收到的报文内容失败，错误描述：") + StoreSql::FailureText(error));
     }

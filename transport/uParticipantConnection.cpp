@@ -1,13 +1,17 @@
 #include "transport/uParticipantConnection.h"
 
-#include "app/uLog.h"
-#include "transport/uServerInfo.h"
-#include "transport/uUserMessage.h"
+#include "base/uLog.h"
 
 TParticipantConnection::TParticipantConnection(QString host, int port)
     : m_host(std::move(host))
     , m_port(port)
 {
+    m_client.SetAbortSignal(&m_abort);
+}
+
+void TParticipantConnection::Abort()
+{
+    m_abort.raise();
 }
 
 bool TParticipantConnection::Connect(QString *error)
@@ -49,10 +53,12 @@ TParticipantConnection::TResult TParticipantConnection::Write(const QString &hos
     if (WriteFrame(m_client, frame, &result.error))
         return result;
     result.outcome = Outcome::WriteFailed;
-    if (!rule.retryOnce)
+    // Part of the frame may have gone out: the peer would read the next
+    // frame from the middle of this one.
+    m_client.Disconnect();
+    if (!rule.retryOnce || m_abort.raised())
         return result;
 
-    m_client.Disconnect();
     if (!m_client.Connect(&result.error)) {
         if (!rule.retryConnectFailedLog.isEmpty())
             WriteLog(rule.retryConnectFailedLog + result.error);
@@ -60,25 +66,7 @@ TParticipantConnection::TResult TParticipantConnection::Write(const QString &hos
     }
     if (WriteFrame(m_client, frame, &result.error))
         result = TResult();
+    else
+        m_client.Disconnect();
     return result;
-}
-
-bool ConnectParticipant()
-{
-    const auto rows = ServerTable::Rows();
-    QString error = QStringLiteral("服务器列表为空");
-    if (!rows.isEmpty() && rows.first().participant && rows.first().participant->Connect(&error)) {
-        ShowUserMessage(QStringLiteral("连接后台成功"));
-        return true;
-    }
-    ShowUserMessage(QStringLiteral("连接后台失败,错误描述:") + error);
-    return false;
-}
-
-bool DisconnectParticipant()
-{
-    const auto rows = ServerTable::Rows();
-    if (!rows.isEmpty() && rows.first().participant)
-        rows.first().participant->Disconnect();
-    return true;
 }

@@ -6,13 +6,15 @@
 #include <QString>
 
 // The persistent connection to the bank side's receiving endpoint (row 0 of
-// the server table). It is shared by the main thread (hand sends, relays and
-// receipts of the listeners) and the agent server's connection threads, so
-// every use holds its lock from the connected test through the last byte of
-// the frame: frames never interleave and never go out half.
+// the server table). It is shared by the processing thread (receipts and
+// relays) and whoever sends by hand, so every use holds its lock from the
+// connected test through the last byte of the frame: frames never
+// interleave.
 //
-// The connection is a plain blocking socket; no time-outs are set, the
-// system's defaults apply.
+// Connecting and writing wait at most the configured write time-out; a write
+// that times out is a failed write, and a connection whose frame went out
+// only in part is closed so the next frame starts on a fresh one. Abort()
+// makes every wait give up at once (the program is ending).
 class TParticipantConnection
 {
 public:
@@ -42,6 +44,8 @@ public:
     bool Connect(QString *error);
     void Disconnect();
     bool IsOpen();
+    // Ends every wait of this connection now and fails every later write.
+    void Abort();
 
     // Writes one frame to host:port: over the open connection when it leads
     // there and is still alive, else over a new one.
@@ -50,12 +54,7 @@ public:
 private:
     const QString m_host;
     const int m_port;
+    TStopSignal m_abort; // raised without the lock, by another thread
     QMutex m_lock;
     TTcpClient m_client;
 };
-
-// ConnectParticipant / DisconnectParticipant of the listening console: act on
-// row 0's connection. Connect reports "连接后台成功" or
-// "连接后台失败,错误描述:" + error and gives whether it connected.
-bool ConnectParticipant();
-bool DisconnectParticipant();

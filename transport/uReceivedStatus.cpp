@@ -1,9 +1,9 @@
 #include "transport/uMessageStore.h"
 
-#include "app/uClock.h"
-#include "app/uLog.h"
+#include "base/uBusinessSet.h"
+#include "base/uClock.h"
+#include "base/uLog.h"
 #include "data/uDM.h"
-#include "receipts/uBusinessSet.h"
 #include "transport/uStoreSql.h"
 #include "transport/uStoreText.h"
 

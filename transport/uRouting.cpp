@@ -1,9 +1,9 @@
 #include "transport/uRouting.h"
 
-#include "app/uLog.h"
-#include "data/uGbk.h"
-#include "receipts/uMessReturnOperate.h"
+#include "base/uGbk.h"
+#include "base/uLog.h"
 #include "transport/uBase.h"
+#include "transport/uMessageAnswerer.h"
 #include "transport/uMessageStore.h"
 #include "transport/uWireText.h"
 
@@ -13,7 +13,7 @@ const QString kDone = QStringLiteral("报文处理结束");
 
 } // namespace
 
-void ProcessMessage(const QByteArray &text, TReturnOperate &generator)
+void ProcessMessage(const QByteArray &text, TMessageAnswerer &answerer)
 {
     WriteLog(QStringLiteral("开始对报文进行处理..."));
     TBase base;
@@ -36,7 +36,7 @@ void ProcessMessage(const QByteArray &text, TReturnOperate &generator)
     }
 
     if (text.contains("{1:") && !hasXml) {
-        generator.AnswerFirstGenerationMessage(Gbk::decode(text));
+        answerer.AnswerFirstGenerationMessage(Gbk::decode(text));
         WriteLog(kDone);
         return;
     }
@@ -49,18 +49,18 @@ void ProcessMessage(const QByteArray &text, TReturnOperate &generator)
         } else {
             MessageStore::SaveReceived(text);
             WriteLog(QStringLiteral("进入自动回执操作..."));
-            AutoReply(text, generator);
+            AutoReply(text, answerer);
         }
     }
     WriteLog(kDone);
 }
 
-void AutoReply(const QByteArray &text, TReturnOperate &generator)
+void AutoReply(const QByteArray &text, TMessageAnswerer &answerer)
 {
     const QByteArray structure = WireField(text, 56, 3);
     if (structure != "XML")
         return;
     WriteLog(QStringLiteral("确认前台发送的是二代报文，类型：") + QString::fromLatin1(structure));
-    const QString receipt = generator.AnswerXmlMessage(QString::fromUtf8(text));
+    const QString receipt = answerer.AnswerXmlMessage(QString::fromUtf8(text));
     WriteLog(QStringLiteral("确认前台发送的是二代报文，回执内容：") + receipt);
 }

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-class TReturnOperate;
+class TMessageAnswerer;
 
 // Routes one text read by a listener, as it arrived on the wire (UTF-8 for
 // second-generation texts, GBK for first-generation ones). Runs on the main
@@ -13,8 +13,8 @@ class TReturnOperate;
 // - "{1:" without "<?xml": the first-generation receipt handling.
 // - "{11:" without "<?xml": forwarded to the bank side as "{1:".
 // - Anything else: stored as received (a 990 is not) and answered.
-void ProcessMessage(const QByteArray &text, TReturnOperate &generator);
+void ProcessMessage(const QByteArray &text, TMessageAnswerer &answerer);
 
 // Hands an XML text (structure type "XML" at characters 56 to 58) to the
-// receipt generator and logs the main receipt it produced.
-void AutoReply(const QByteArray &text, TReturnOperate &generator);
+// answerer and logs the main receipt it produced.
+void AutoReply(const QByteArray &text, TMessageAnswerer &answerer);

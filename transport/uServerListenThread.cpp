@@ -1,78 +1,24 @@
 #include "transport/uServerListenThread.h"
 
-#include "app/uLog.h"
-#include "app/uSettings.h"
-#include "receipts/uMessReturnOperate.h"
+#include "base/uLog.h"
+#include "base/uSettings.h"
 #include "transport/uFrame.h"
-#include "transport/uRouting.h"
-#include "transport/uServerInfo.h"
+#include "transport/uProcessingThread.h"
 #include "transport/uWireText.h"
 
-#include <QCoreApplication>
-#include <QWaitCondition>
-
 #include <exception>
-#include <vector>
 
-// One text on its way to the main thread. Holds what processing needs, so it
-// stays valid whichever side lets go of it last.
-struct TListenHandOff
-{
-    enum class State { Pending, Running, Done };
-
-    QByteArray text;
-    std::shared_ptr<TReturnOperate> generator;
-    QMutex lock;
-    QWaitCondition done;
-    State state = State::Pending;
-    QString error; // empty when processing succeeded
-
-    // Runs ProcessMessage once, on whichever thread gets here first.
-    void run()
-    {
-        {
-            QMutexLocker guard(&lock);
-            if (state != State::Pending)
-                return;
-            state = State::Running;
-        }
-        QString failure;
-        try {
-            ProcessMessage(text, *generator);
-        } catch (const std::exception &e) {
-            failure = QString::fromLocal8Bit(e.what());
-            if (failure.isEmpty())
-                failure = QStringLiteral("unknown error");
-        } catch (...) {
-            failure = QStringLiteral("unknown error");
-        }
-        QMutexLocker guard(&lock);
-        error = failure;
-        state = State::Done;
-        done.wakeAll();
-    }
-
-    void waitUntilDone()
-    {
-        QMutexLocker guard(&lock);
-        while (state != State::Done)
-            done.wait(&lock);
-    }
-};
-
-TServerListenThread::TServerListenThread(int rowIndex, int port)
+TServerListenThread::TServerListenThread(int rowIndex, int port, TProcessingThread &processing)
     : m_rowIndex(rowIndex)
     , m_port(port)
-    , m_generator(std::make_shared<TReturnOperate>())
+    , m_processing(processing)
 {
 }
 
 TServerListenThread::~TServerListenThread()
 {
     RequestStop();
-    do
-        RunPendingHandOff();
-    while (!wait(20));
+    wait();
 }
 
 void TServerListenThread::log(const QString &text) const
@@ -104,17 +50,6 @@ void TServerListenThread::RequestStop()
     m_stop.raise();
 }
 
-void TServerListenThread::RunPendingHandOff()
-{
-    std::shared_ptr<TListenHandOff> pending;
-    {
-        QMutexLocker guard(&m_handOffLock);
-        pending = m_pending;
-    }
-    if (pending)
-        pending->run();
-}
-
 void TServerListenThread::run()
 {
     log(QStringLiteral("开始监听") + QString::number(m_port) + QStringLiteral("..."));
@@ -136,7 +71,7 @@ void TServerListenThread::run()
 // Reads frames from one bank connection until it closes.
 void TServerListenThread::serve(TSocket &connection)
 {
-    TFrameReader reader(TFrameReader::Kind::Listener);
+    TFrameReader reader(TFrameReader::Kind::Listener, Settings::MaxMessageBytes());
     char buffer[2000];
     for (;;) {
         QString error;
@@ -156,96 +91,25 @@ void TServerListenThread::serve(TSocket &connection)
                     break;
                 if (event == TFrameReader::Event::Header) {
                     log(QStringLiteral("监听端口收到报文，报文长度为：") + QString::fromLatin1(reader.header()));
-                    if (ParseFrameHeader(reader.header()) < 0)
+                    if (!ParseFrameHeader(reader.header()))
                         log(QStringLiteral("报文长度不是数字，按0处理"));
                     continue;
                 }
-                const QByteArray text = reader.takeBody();
+                if (event == TFrameReader::Event::TooLong) {
+                    log(QStringLiteral("报文长度") + QString::number(reader.length()) + QStringLiteral("超过上限")
+                        + QString::number(reader.maxBody()) + QStringLiteral("，断开连接"));
+                    return;
+                }
+                QByteArray text = reader.takeBody();
                 log(QStringLiteral("端口接收的报文内容：") + WireTextForLog(text));
-                if (!text.isEmpty() && !m_stop.raised())
-                    handOff(text);
+                if (text.isEmpty() || m_stop.raised())
+                    continue;
+                if (!m_processing.Submit({TProcessingThread::TItem::Kind::Received, m_rowIndex, std::move(text)}, &m_stop))
+                    return; // stopping: the text was never answered
             }
         } catch (const std::exception &e) {
             m_lastError = QString::fromLocal8Bit(e.what());
             log(QStringLiteral("接收报文异常"));
         }
     }
-}
-
-void TServerListenThread::handOff(const QByteArray &text)
-{
-    auto job = std::make_shared<TListenHandOff>();
-    job->text = text;
-    job->generator = m_generator;
-    {
-        QMutexLocker guard(&m_handOffLock);
-        m_pending = job;
-    }
-    if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [job] { job->run(); }, Qt::QueuedConnection);
-    else
-        job->run();
-    job->waitUntilDone();
-    {
-        QMutexLocker guard(&m_handOffLock);
-        m_pending.reset();
-    }
-    if (!job->error.isEmpty())
-        log(QStringLiteral("报文处理出错") + QStringLiteral("：") + job->error);
-}
-
-namespace {
-
-QMutex g_listenersLock;
-std::vector<std::unique_ptr<TServerListenThread>> g_listeners;
-
-} // namespace
-
-bool StartListening()
-{
-    StopListening();
-    const QList<TServerInfo> rows = ServerTable::Rows();
-    const int count = Settings::IsServerRole() ? int(rows.size()) : qMin(1, int(rows.size()));
-    std::vector<std::unique_ptr<TServerListenThread>> started;
-    for (int i = 0; i < count; ++i) {
-        auto listener = std::make_unique<TServerListenThread>(i, rows.at(i).listenPort);
-        if (!listener->Prepare())
-            continue;
-        listener->start();
-        started.push_back(std::move(listener));
-    }
-    QMutexLocker guard(&g_listenersLock);
-    for (auto &listener : started)
-        g_listeners.push_back(std::move(listener));
-    return true;
-}
-
-bool StopListening()
-{
-    std::vector<std::unique_ptr<TServerListenThread>> stopping;
-    {
-        QMutexLocker guard(&g_listenersLock);
-        stopping.swap(g_listeners);
-    }
-    for (auto &listener : stopping)
-        listener->RequestStop();
-    for (auto &listener : stopping) {
-        // A thread may be waiting for the main thread to process its last
-        // text: process it here, so the thread can end.
-        do
-            listener->RunPendingHandOff();
-        while (!listener->wait(20));
-        listener->RunPendingHandOff();
-    }
-    stopping.clear(); // frees sockets and receipt generators after the joins
-    return true;
-}
-
-QList<int> ListeningPorts()
-{
-    QMutexLocker guard(&g_listenersLock);
-    QList<int> ports;
-    for (const auto &listener : g_listeners)
-        ports.append(listener->Port());
-    return ports;
 }

@@ -3,31 +3,25 @@
 #include "transport/uSocket.h"
 
 #include <QByteArray>
-#include <QList>
-#include <QMutex>
 #include <QString>
 #include <QThread>
 
-#include <memory>
-
-class TReturnOperate;
-struct TListenHandOff;
+class TProcessingThread;
 
 // The listener of one server-table row: accepts the bank side's connection
 // on the row's listen port, serves one connection at a time, reads listener
-// frames and hands every complete, non-empty text to ProcessMessage on the
-// main thread, waiting until it has been processed before reading on.
+// frames and hands every complete, non-empty text to the processing thread.
+// It reads on while earlier texts are processed and waits only while the
+// processing thread's queue is full.
 //
 // Log lines read "<row> - <text><last error text>".
 //
-// Owned by the listener set below (StartListening / StopListening): the set
-// raises the stop signal, finishes any hand-off the thread is waiting for on
-// the main thread, joins the thread and only then frees it with its receipt
-// generator and sockets, so no message is processed with freed objects.
+// Owned by the transport (uTransport.h), which stops and joins it before it
+// frees it.
 class TServerListenThread : public QThread
 {
 public:
-    TServerListenThread(int rowIndex, int port);
+    TServerListenThread(int rowIndex, int port, TProcessingThread &processing);
     ~TServerListenThread() override;
 
     // Socket, bind and listen (backlog 15). False (logged) when the port
@@ -37,12 +31,9 @@ public:
     // port 0).
     int Port() const { return m_port; }
     int RowIndex() const { return m_rowIndex; }
-
-    // Wakes the thread out of accept or receive and makes it end; the
-    // current bank connection is closed.
+    // Wakes the thread out of accept, receive or a wait for queue space and
+    // makes it end; the current bank connection is closed.
     void RequestStop();
-    // Main thread: runs the hand-off the thread is waiting for, if any.
-    void RunPendingHandOff();
 
 protected:
     void run() override; // the listening loop
@@ -50,25 +41,11 @@ protected:
 private:
     void log(const QString &text) const;
     void serve(TSocket &connection);
-    void handOff(const QByteArray &text);
 
     const int m_rowIndex;
     int m_port;
-    std::shared_ptr<TReturnOperate> m_generator;
+    TProcessingThread &m_processing;
     TSocket m_listen;
     TStopSignal m_stop;
     QString m_lastError; // used by the thread only once it runs
-
-    QMutex m_handOffLock;
-    std::shared_ptr<TListenHandOff> m_pending;
 };
-
-// Starts one listener per server-table row (server role) or for row 0
-// (client role). Listeners already running are stopped first. Gives true.
-bool StartListening();
-// Stops every listener: closes its listening socket and bank connection,
-// ends its thread and frees its receipt generator. Call on the main thread.
-// Gives true.
-bool StopListening();
-// Ports of the listeners now running, in row order.
-QList<int> ListeningPorts();

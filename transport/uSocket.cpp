@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <ctime>
 #include <unistd.h>
 
 QString SocketErrorText(int error)
@@ -95,7 +96,49 @@ bool waitReadable(int fd, const TStopSignal *stop, QString *error)
     }
 }
 
+// Waits until fd is writable, at most until the deadline (-1: no limit).
+// False with the error text when the time ran out, the stop signal came or
+// poll failed.
+bool waitWritable(int fd, const TStopSignal *stop, qint64 deadlineMs, QString *error)
+{
+    pollfd watch[2] = {{fd, POLLOUT, 0}, {stop ? stop->fd() : -1, POLLIN, 0}};
+    for (;;) {
+        int timeout = -1;
+        if (deadlineMs >= 0) {
+            const qint64 left = deadlineMs - monotonicMs();
+            if (left <= 0) {
+                if (error)
+                    *error = QStringLiteral("写入超时");
+                return false;
+            }
+            timeout = int(qMin<qint64>(left, 1 << 30));
+        }
+        const int ready = ::poll(watch, stop ? 2 : 1, timeout);
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;
+            if (error)
+                *error = SocketErrorText(errno);
+            return false;
+        }
+        if (stop && (watch[1].revents & POLLIN)) {
+            if (error)
+                *error = QStringLiteral("连接已中止");
+            return false;
+        }
+        if (ready > 0)
+            return true; // writable, closed or in error: the next call tells
+    }
+}
+
 } // namespace
+
+qint64 monotonicMs()
+{
+    timespec now = {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 TSocket ListenOn(int port, int backlog, QString *step, QString *error)
 {
@@ -133,8 +176,10 @@ int LocalPort(int fd)
     return ntohs(address.sin_port);
 }
 
-TSocket AcceptConnection(int listenFd, const TStopSignal &stop, QString *error)
+TSocket AcceptConnection(int listenFd, const TStopSignal &stop, QString *error, int *errorNumber)
 {
+    if (errorNumber)
+        *errorNumber = 0;
     for (;;) {
         if (!waitReadable(listenFd, &stop, error))
             return {};
@@ -150,6 +195,8 @@ TSocket AcceptConnection(int listenFd, const TStopSignal &stop, QString *error)
             continue;
         if (error)
             *error = SocketErrorText(errno);
+        if (errorNumber)
+            *errorNumber = errno;
         return {};
     }
 }
@@ -187,7 +234,43 @@ bool ReceiveExactly(int fd, qint64 size, QByteArray &out, const TStopSignal *sto
     return true;
 }
 
-TSocket ConnectTo(const QString &host, int port, QString *error)
+namespace {
+
+// Connects a socket made non-blocking, waiting at most until the deadline.
+bool connectWithin(int fd, const sockaddr *address, socklen_t size, qint64 deadlineMs, const TStopSignal *stop,
+                   QString *error)
+{
+    const int flags = ::fcntl(fd, F_GETFL, 0);
+    ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    int result;
+    do
+        result = ::connect(fd, address, size);
+    while (result != 0 && errno == EINTR);
+    if (result != 0 && errno != EINPROGRESS) {
+        *error = SocketErrorText(errno);
+        return false;
+    }
+    if (result != 0) {
+        if (!waitWritable(fd, stop, deadlineMs, error)) {
+            if (error && *error == QStringLiteral("写入超时"))
+                *error = QStringLiteral("连接超时");
+            return false;
+        }
+        int failure = 0;
+        socklen_t length = sizeof failure;
+        ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &failure, &length);
+        if (failure != 0) {
+            *error = SocketErrorText(failure);
+            return false;
+        }
+    }
+    ::fcntl(fd, F_SETFL, flags);
+    return true;
+}
+
+} // namespace
+
+TSocket ConnectTo(const QString &host, int port, QString *error, int timeoutMs, const TStopSignal *stop)
 {
     addrinfo hints = {};
     hints.ai_family = AF_INET;
@@ -201,6 +284,7 @@ TSocket ConnectTo(const QString &host, int port, QString *error)
             *error = QStringLiteral("cannot resolve host %1: %2").arg(host, QString::fromLocal8Bit(gai_strerror(status)));
         return {};
     }
+    const qint64 deadline = timeoutMs >= 0 ? monotonicMs() + timeoutMs : -1;
     QString lastError;
     for (addrinfo *entry = found; entry; entry = entry->ai_next) {
         TSocket socket(::socket(entry->ai_family, entry->ai_socktype | SOCK_CLOEXEC, entry->ai_protocol));
@@ -208,17 +292,12 @@ TSocket ConnectTo(const QString &host, int port, QString *error)
             lastError = SocketErrorText(errno);
             continue;
         }
-        int result;
-        do
-            result = ::connect(socket.fd(), entry->ai_addr, entry->ai_addrlen);
-        while (result != 0 && errno == EINTR);
-        if (result == 0) {
+        if (connectWithin(socket.fd(), entry->ai_addr, entry->ai_addrlen, deadline, stop, &lastError)) {
             ::freeaddrinfo(found);
             const int on = 1;
             ::setsockopt(socket.fd(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             return socket;
         }
-        lastError = SocketErrorText(errno);
     }
     ::freeaddrinfo(found);
     if (error)
@@ -226,13 +305,16 @@ TSocket ConnectTo(const QString &host, int port, QString *error)
     return {};
 }
 
-bool SendAll(int fd, const char *data, qint64 size, QString *error)
+bool SendAll(int fd, const char *data, qint64 size, QString *error, int timeoutMs, const TStopSignal *stop)
 {
+    const qint64 deadline = timeoutMs >= 0 ? monotonicMs() + timeoutMs : -1;
     qint64 sent = 0;
     while (sent < size) {
-        const ssize_t count = ::send(fd, data + sent, size_t(size - sent), MSG_NOSIGNAL);
+        if (!waitWritable(fd, stop, deadline, error))
+            return false;
+        const ssize_t count = ::send(fd, data + sent, size_t(size - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (count < 0) {
-            if (errno == EINTR)
+            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
                 continue;
             if (error)
                 *error = SocketErrorText(errno);

@@ -61,8 +61,9 @@ TSocket ListenOn(int port, int backlog, QString *step, QString *error);
 int LocalPort(int fd);
 
 // Waits for a connection and accepts it. Invalid socket when the stop signal
-// was raised or accept failed (error text in *error).
-TSocket AcceptConnection(int listenFd, const TStopSignal &stop, QString *error);
+// was raised or accept failed (error text in *error, the error number in
+// *errorNumber, 0 when stopped).
+TSocket AcceptConnection(int listenFd, const TStopSignal &stop, QString *error, int *errorNumber = nullptr);
 
 // Receives up to `size` bytes: the count, 0 when the peer closed, -1 on an
 // error or when the stop signal was raised (no wait without the signal's
@@ -73,12 +74,20 @@ qint64 ReceiveSome(int fd, char *buffer, qint64 size, const TStopSignal *stop, Q
 // error occurred or the stop signal was raised before they arrived.
 bool ReceiveExactly(int fd, qint64 size, QByteArray &out, const TStopSignal *stop, QString *error);
 
-// Connects to host:port (a name or a dotted address). Blocking, with the
-// system's own time-out.
-TSocket ConnectTo(const QString &host, int port, QString *error);
+// Connects to host:port (a name or a dotted address), waiting at most
+// `timeoutMs` (-1: the system's own time-out) and giving up when `stop` is
+// raised.
+TSocket ConnectTo(const QString &host, int port, QString *error, int timeoutMs = -1,
+                  const TStopSignal *stop = nullptr);
 
-// Sends every byte (never raises SIGPIPE). False with the error text.
-bool SendAll(int fd, const char *data, qint64 size, QString *error);
+// Sends every byte (never raises SIGPIPE). With a time-out, gives up (error
+// "写入超时") when the peer has not taken every byte within `timeoutMs`; a
+// raised `stop` ends it at once. False with the error text.
+bool SendAll(int fd, const char *data, qint64 size, QString *error, int timeoutMs = -1,
+             const TStopSignal *stop = nullptr);
+
+// Milliseconds of a monotonic clock.
+qint64 monotonicMs();
 
 // True while the peer has not closed the connection and no error is pending;
 // never blocks.

@@ -1,6 +1,6 @@
 #include "transport/uStoreText.h"
 
-#include "app/uClock.h"
+#include "base/uClock.h"
 #include "data/uCommonFunc.h"
 
 namespace StoreText {

@@ -1,6 +1,7 @@
 #include "transport/uTcpClient.h"
 
-#include "app/uLog.h"
+#include "base/uLog.h"
+#include "base/uSettings.h"
 
 void TTcpClient::SetEndpoint(const QString &host, int port)
 {
@@ -11,7 +12,7 @@ void TTcpClient::SetEndpoint(const QString &host, int port)
 bool TTcpClient::Connect(QString *error)
 {
     Disconnect();
-    m_socket = ConnectTo(m_host, m_port, error);
+    m_socket = ConnectTo(m_host, m_port, error, Settings::WriteTimeoutMs(), m_abort);
     return m_socket.valid();
 }
 
@@ -32,7 +33,7 @@ bool TTcpClient::Write(const char *data, qint64 size, QString *error)
             *error = QStringLiteral("not connected");
         return false;
     }
-    return SendAll(m_socket.fd(), data, size, error);
+    return SendAll(m_socket.fd(), data, size, error, Settings::WriteTimeoutMs(), m_abort);
 }
 
 bool WriteFrame(TTcpClient &client, const QByteArray &frame, QString *error)

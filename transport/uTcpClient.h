@@ -6,12 +6,16 @@
 #include <QString>
 
 // A blocking TCP client: host, port, connect, connected test, disconnect,
-// write. Not shared between threads by itself; the participant connection
+// write. Connecting and each write wait at most the configured write
+// time-out (Settings::WriteTimeoutMs); a raised abort signal ends them at
+// once. Not shared between threads by itself; the participant connection
 // puts a lock around it.
 class TTcpClient
 {
 public:
     void SetEndpoint(const QString &host, int port);
+    // A signal that, once raised, makes every wait of this client give up.
+    void SetAbortSignal(const TStopSignal *abort) { m_abort = abort; }
     const QString &Host() const { return m_host; }
     int Port() const { return m_port; }
 
@@ -27,6 +31,7 @@ private:
     QString m_host;
     int m_port = 0;
     TSocket m_socket;
+    const TStopSignal *m_abort = nullptr;
 };
 
 // Writes a framed text: its first 8 bytes as one piece, then pieces of 1000

@@ -1,6 +1,6 @@
 #include "transport/uWireText.h"
 
-#include "data/uGbk.h"
+#include "base/uGbk.h"
 
 #include <QStringDecoder>
 

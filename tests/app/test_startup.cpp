@@ -1,7 +1,7 @@
 #include "TestRuntime.h"
 
-#include "app/uSettings.h"
-#include "app/uStartup.h"
+#include "app/uRuntime.h"
+#include "base/uSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,8 @@ TEST(Startup, ReadsTheConfigurationIntoTheProcessSettings)
 {
     TestRuntime runtime; // makes quellmar.db
     runtime.writeConfig(QStringLiteral("agentmode=0\r\nlocalcode=290000000000\r\nProfile=SHA\r\ndatabase=quellmar.db\r\n"));
-    QStringList shown;
-    TStartup startup({[&](const QString &m) { shown << m; }, {}, {}, {}});
-    ASSERT_TRUE(startup.Run()) << startup.failure().toStdString();
-    EXPECT_TRUE(shown.isEmpty());
+    ASSERT_TRUE(runtime.runtime().Start()) << runtime.runtime().Failure().toStdString();
+    EXPECT_TRUE(runtime.interaction().shown().isEmpty());
     EXPECT_EQ(Settings::AgentMode(), 0);
     EXPECT_EQ(Settings::LocalCode(), QStringLiteral("290000000000"));
     EXPECT_EQ(Settings::SequenceRule(), QStringLiteral("0"));
@@ -25,7 +23,6 @@ TEST(Startup, LocalCodeLongerThanItsHeaderFieldIsCut)
     // of every receipt header.
     TestRuntime runtime;
     runtime.writeConfig(QStringLiteral("agentmode=0\r\nlocalcode=CNAPS2SIMULATOR\r\ndatabase=quellmar.db\r\n"));
-    TStartup startup({});
-    ASSERT_TRUE(startup.Run());
+    ASSERT_TRUE(runtime.runtime().Start());
     EXPECT_EQ(Settings::LocalCode(), QStringLiteral("CNAPS2SIMULATO"));
 }

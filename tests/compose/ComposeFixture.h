@@ -6,7 +6,7 @@
 
 #include "TestRuntime.h"
 
-#include "app/uSettings.h"
+#include "base/uSettings.h"
 #include "data/uDM.h"
 #include "data/uParams.h"
 

@@ -3,13 +3,13 @@
 
 #include "ComposeFixture.h"
 
+#include "base/uGbk.h"
 #include "compose/uBase64.h"
 #include "compose/uChildList.h"
 #include "compose/uCmtpDetail.h"
 #include "compose/uDateTimePattern.h"
 #include "compose/uSerials.h"
 #include "compose/uTemplateSql.h"
-#include "data/uGbk.h"
 
 TEST(Base64, RoundTripsAndPadsLikeTheStandard)
 {

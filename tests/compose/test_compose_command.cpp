@@ -3,7 +3,7 @@
 
 #include "TestRuntime.h"
 
-#include "app/uSettings.h"
+#include "base/uSettings.h"
 #include "compose/uIbpsDetail.h"
 #include "data/uDM.h"
 #include "data/uParams.h"

@@ -2,7 +2,7 @@
 
 #include "ComposeFixture.h"
 
-#include "app/uClock.h"
+#include "base/uClock.h"
 #include "compose/uIbpsDetail.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "ComposeFixture.h"
 
+#include "base/uGbk.h"
 #include "compose/uIbpsDetail.h"
-#include "data/uGbk.h"
 
 namespace {
 
@@ -270,11 +270,10 @@ TEST_F(ComposeTest, HeaderIsPreparedOnOpeningAndRecomputedOnBuild)
     // Without header rows the build fails with the engine's message.
     ExecSql("delete from ibpsHEAD");
     TIbpsDetail bare;
-    QStringList shown;
-    bare.SetMessageSink([&shown](const QString &text) { shown << text; });
     bare.LoadType("907");
+    runtime->interaction().clear();
     EXPECT_EQ(bare.BuildMessage(true), "");
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(runtime->interaction().shown().isEmpty());
     EXPECT_EQ(bare.BuildMessage(false), "");
-    EXPECT_EQ(shown, QStringList{"请先录入正确的报文"});
+    EXPECT_EQ(runtime->interaction().shown(), QStringList{"请先录入正确的报文"});
 }

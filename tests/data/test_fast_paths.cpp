@@ -1,8 +1,8 @@
 #include "TestRuntime.h"
 
-#include "app/uLog.h"
+#include "base/uGbk.h"
+#include "base/uLog.h"
 #include "data/uDM.h"
-#include "data/uGbk.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

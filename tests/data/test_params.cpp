@@ -1,10 +1,10 @@
 #include "TestRuntime.h"
 
-#include "app/uSettings.h"
-#include "app/uStatusText.h"
+#include "base/uHasedTable.h"
+#include "base/uSettings.h"
 #include "data/uDM.h"
-#include "data/uHasedTable.h"
 #include "data/uParams.h"
+#include "workbench/uStatusText.h"
 
 #include <gtest/gtest.h>
 

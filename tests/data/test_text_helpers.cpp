@@ -1,4 +1,4 @@
-#include "app/uClock.h"
+#include "base/uClock.h"
 #include "data/uChoiceList.h"
 #include "data/uCommonFunc.h"
 #include "data/uDateText.h"

@@ -1,8 +1,8 @@
 #include "FaultFixture.h"
 
+#include "base/uBusinessSet.h"
 #include "data/uCommonFunc.h"
 #include "data/uDM.h"
-#include "receipts/uBusinessSet.h"
 #include "transport/uFrame.h"
 #include "transport/uWireText.h"
 

@@ -4,10 +4,9 @@
 
 #include "FaultFixture.h"
 
-#include "app/uSettings.h"
+#include "base/uSettings.h"
 #include "transport/uBase.h"
-#include "transport/uServerInfo.h"
-#include "transport/uUserMessage.h"
+#include "transport/uTransport.h"
 
 #include <QElapsedTimer>
 
@@ -38,19 +37,6 @@ TEST_F(FaultTest, TwentyClientRoleSendersRelayThroughTheAgentPortWithoutInterlea
     Settings::SetAgentMode(0);
     ASSERT_TRUE(LoadServers());
     ASSERT_EQ(Settings::AgentPort(), agentPort);
-    struct Restore
-    {
-        ~Restore()
-        {
-            SetUserMessageSink({});
-            ServerTable::Clear();
-        }
-    } restore;
-    std::atomic<int> shownSent{0};
-    SetUserMessageSink([&](const QString &text) {
-        if (text == QStringLiteral("报文发送成功"))
-            ++shownSent;
-    });
 
     const int senders = 20;
     const int perSender = MessagesPerSender();
@@ -65,7 +51,7 @@ TEST_F(FaultTest, TwentyClientRoleSendersRelayThroughTheAgentPortWithoutInterlea
     }
 
     // Meanwhile the bank's front-end sends to the listener, so receipts from
-    // the main thread share the participant connection with the relays.
+    // the processing thread share the participant connection with the relays.
     const QStringList direct = Identifiers(QStringLiteral("DIRECT"), 40);
     const qsizetype receiptCount = 3 * direct.size();
 
@@ -83,7 +69,7 @@ TEST_F(FaultTest, TwentyClientRoleSendersRelayThroughTheAgentPortWithoutInterlea
     EXPECT_TRUE(front.Send(ListenerFrames(direct)));
     for (std::thread &thread : threads)
         thread.join();
-    EXPECT_EQ(shownSent.load(), total);
+    EXPECT_EQ(runtime.interaction().shown().count(QStringLiteral("报文发送成功")), total);
 
     const bool allArrived =
         WaitUntil([&] { return bank.FrameCount() >= total + receiptCount; }, qMax(55000, total * 60));

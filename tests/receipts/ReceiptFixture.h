@@ -6,10 +6,10 @@
 
 #include "ReconciliationFixture.h"
 
-#include "app/uSettings.h"
-#include "data/uGbk.h"
+#include "base/uBusinessSet.h"
+#include "base/uGbk.h"
+#include "base/uSettings.h"
 #include "data/uParams.h"
-#include "receipts/uBusinessSet.h"
 
 #include <QFile>
 #include <QMap>

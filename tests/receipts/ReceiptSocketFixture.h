@@ -8,7 +8,7 @@
 
 #include "../transport/TransportFixture.h"
 
-#include "app/uSettings.h"
+#include "base/uSettings.h"
 #include "data/uDM.h"
 #include "receipts/uReceiptHeader.h"
 #include "transport/uMessageStore.h"
@@ -48,8 +48,7 @@ protected:
     void TearDown() override
     {
         client.reset();
-        StopListening();
-        ServerTable::Clear();
+        runtime.runtime().Stop();
         MessageStore::ClearTemplateCache();
     }
 

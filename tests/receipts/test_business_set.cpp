@@ -1,7 +1,7 @@
 #include "TestRuntime.h"
 
-#include "data/uGbk.h"
-#include "receipts/uBusinessSet.h"
+#include "base/uBusinessSet.h"
+#include "base/uGbk.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,38 +1,41 @@
 #include "TestRuntime.h"
 
-#include "app/uClock.h"
-#include "app/uConfigIni.h"
-#include "app/uLog.h"
-#include "app/uSettings.h"
-#include "data/uDM.h"
+#include "base/uClock.h"
+#include "base/uConfigIni.h"
+#include "base/uGbk.h"
+#include "base/uLog.h"
 #include "data/uDatabaseMaker.h"
-#include "data/uGbk.h"
+#include "transport/uTransport.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 TestRuntime::TestRuntime(bool withDatabase)
 {
-    Settings::Reset();
     Logs::setBaseDir(m_dir.path());
     ConfigIni::SetPath(path(QStringLiteral("quellmar.ini")));
+    m_runtime = std::make_unique<TRuntime>(m_interaction);
     if (withDatabase) {
         QString error;
         MakeDatabaseOptions options;
         if (!MakeDatabase(databasePath(), options, &error))
             ADD_FAILURE() << "cannot make the test database: " << error.toStdString();
-        if (!TDM::Open(databasePath(), &error))
+        if (!m_runtime->OpenDatabase(databasePath(), &error))
             ADD_FAILURE() << "cannot open the test database: " << error.toStdString();
     }
 }
 
 TestRuntime::~TestRuntime()
 {
-    TDM::Close();
+    m_runtime.reset();
     Clock::setSource({});
-    Settings::Reset();
     Logs::setBaseDir(QString());
     ConfigIni::SetPath(QString());
+}
+
+TTransport &TestRuntime::transport()
+{
+    return m_runtime->Transport();
 }
 
 void TestRuntime::writeConfig(const QString &programLines) const

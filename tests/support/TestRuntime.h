@@ -1,12 +1,20 @@
 #pragma once
 
+#include "app/uRuntime.h"
+#include "TestInteraction.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
+
+class TTransport;
+
 // A runtime folder for one test: a fresh database made like quellmar-mkdb
-// makes it, a configuration file, and the logs, all in a temp folder. The
-// process-wide settings and the clock are put back when it goes.
+// makes it, a configuration file, and the logs, all in a temp folder, with
+// the program's runtime over it (its transport, user interaction and
+// events). Everything process-wide is put back when it goes.
 class TestRuntime
 {
 public:
@@ -24,9 +32,15 @@ public:
     // Reads a file as GBK text.
     QString readText(const QString &name) const;
 
+    TRuntime &runtime() { return *m_runtime; }
+    TTransport &transport();
+    TestInteraction &interaction() { return m_interaction; }
+
     // Fixes the clock at the given time.
     static void freezeClock(const QDateTime &at);
 
 private:
     QTemporaryDir m_dir;
+    TestInteraction m_interaction;
+    std::unique_ptr<TRuntime> m_runtime;
 };

@@ -2,19 +2,17 @@
 
 // Shared parts of the transport tests: a runtime with a fresh database whose
 // server table points at a fake bank side on 127.0.0.1, message texts, and
-// waits that pump the main thread's events (where routing runs).
+// waits that pump the main thread's events.
 
 #include "TestRuntime.h"
 
-#include "app/uSettings.h"
+#include "base/uGbk.h"
+#include "base/uSettings.h"
 #include "data/uDM.h"
-#include "data/uGbk.h"
 #include "transport/uAgentServer.h"
 #include "transport/uFrame.h"
 #include "transport/uMessageStore.h"
-#include "transport/uServerInfo.h"
-#include "transport/uServerListenThread.h"
-#include "transport/uUserMessage.h"
+#include "transport/uTransport.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -153,17 +151,17 @@ protected:
                         {type, row[0].toInt(), row[1], row[2].toInt(), row[3]});
         }
         SetServerRow(bank.port(), 0, 0);
-        SetUserMessageSink([this](const QString &text) { shown.append(text); });
     }
 
     void TearDown() override
     {
-        StopListening();
-        AgentServer::Stop();
-        ServerTable::Clear();
-        SetUserMessageSink({});
+        runtime.runtime().Stop();
         MessageStore::ClearTemplateCache();
     }
+
+    // What the user was shown (hand sends, connection reports).
+    QStringList shown() { return runtime.interaction().shown(); }
+    void clearShown() { runtime.interaction().clear(); }
 
     // Rewrites row 0 of serverinfo and reloads the server table.
     void SetServerRow(int serverPort, int listenPort, int agentPort)
@@ -191,7 +189,6 @@ protected:
 
     TestRuntime runtime;
     TFakeBank bank;
-    QStringList shown; // what hand sends showed the user
 };
 
 // A blocking client on the main thread: the bank side writing to a listener.

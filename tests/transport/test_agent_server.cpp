@@ -14,8 +14,8 @@ protected:
     void SetUp() override
     {
         TransportTest::SetUp();
-        ASSERT_TRUE(AgentServer::Start(0));
-        SetServerRow(bank.port(), 0, AgentServer::Port());
+        ASSERT_TRUE(runtime.transport().StartAgentServer(0));
+        SetServerRow(bank.port(), 0, runtime.transport().AgentServer().Port());
     }
 };
 
@@ -26,7 +26,7 @@ TEST_F(AgentServerTest, AClientRoleHandSendReachesTheBankAndIsRecordedAsSent)
     Settings::SetAgentMode(0); // this copy now sends as a client-role copy would
     const QString text = XmlMessage(QStringLiteral("121"), QStringLiteral("CL1"), QStringLiteral("客户端附言"));
     EXPECT_TRUE(TBase().SendXml(text));
-    EXPECT_EQ(shown, QStringList{QStringLiteral("报文发送成功")});
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("报文发送成功")});
 
     ASSERT_TRUE(bank.waitForFrames(1));
     EXPECT_EQ(bank.frames().at(0), QString(text).replace(QStringLiteral(">\r\n"), QStringLiteral(">")).toUtf8());
@@ -39,7 +39,7 @@ TEST_F(AgentServerTest, AClientRoleHandSendReachesTheBankAndIsRecordedAsSent)
 
 TEST_F(AgentServerTest, BadInputCostsOnlyItsOwnConnection)
 {
-    const int port = AgentServer::Port();
+    const int port = runtime.transport().AgentServer().Port();
     {   // "#FIN#" bodies are read and ignored; the next frame still goes.
         TBankClient client(port);
         client.write(AgentFrame("#FIN#") + AgentFrame("first"));
@@ -70,8 +70,8 @@ TEST_F(AgentServerTest, BadInputCostsOnlyItsOwnConnection)
 
     // Stopping with a connection still open ends every thread.
     const int threadsBefore = int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
-    AgentServer::Stop();
-    EXPECT_FALSE(AgentServer::IsRunning());
+    runtime.transport().StopAgentServer();
+    EXPECT_FALSE(runtime.transport().AgentServer().IsRunning());
     // A thread that has been joined may linger a moment in /proc: let the
     // count settle before comparing.
     const auto threadsNow = [] {

@@ -1,4 +1,4 @@
-#include "data/uGbk.h"
+#include "base/uGbk.h"
 #include "transport/uFrame.h"
 #include "transport/uWireText.h"
 

@@ -181,20 +181,20 @@ TEST_F(Listener, RoutingHandsEachKindToItsReceiptHandling)
     EXPECT_EQ(RowCount(QStringLiteral("select * from rcvinfo")), 1);
 }
 
-TEST_F(Listener, StoppingWhileATextWaitsForTheMainThreadProcessesItAndEnds)
+TEST_F(Listener, StoppingAfterATextWasReadStillProcessesIt)
 {
     TBankClient client(StartOneListener());
     client.write(ListenerFrame(XmlMessage(QStringLiteral("121"), QStringLiteral("W1")).toUtf8()));
-    // Wait without running the main thread's events: the listener has read
-    // the text and is blocked handing it over.
     const QDeadlineTimer deadline(5000);
     while (!ActivityLog().contains(QStringLiteral("端口接收的报文内容：")) && !deadline.hasExpired())
         QThread::msleep(5);
     ASSERT_TRUE(ActivityLog().contains(QStringLiteral("端口接收的报文内容：")));
 
+    // The listener has handed the text to the processing thread: stopping
+    // the listener closes the bank's connection but loses nothing read.
     EXPECT_TRUE(StopListening());
     EXPECT_TRUE(ListeningPorts().isEmpty());
-    EXPECT_EQ(Received(QStringLiteral("121"), QStringLiteral("W1")), 1);
+    EXPECT_TRUE(WaitFor([&] { return Received(QStringLiteral("121"), QStringLiteral("W1")) == 1; }));
     EXPECT_TRUE(client.closedByPeer() || WaitFor([&] { return client.closedByPeer(); }));
 }
 

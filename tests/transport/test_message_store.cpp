@@ -1,7 +1,7 @@
 #include "TestRuntime.h"
 
+#include "base/uGbk.h"
 #include "data/uDM.h"
-#include "data/uGbk.h"
 #include "data/uParams.h"
 #include "transport/uDetailRows.h"
 #include "transport/uMessageStore.h"

@@ -45,7 +45,7 @@ TEST_F(Send, HandSendsInTheServerRoleGoToTheBankInTheirEncoding)
     EXPECT_EQ(bank.frames().at(0), withoutBreaksAfterTags(xml));
     EXPECT_EQ(bank.frames().at(1), Gbk::encode(QStringLiteral("{1:F1CMT100}{2:付款人>名称}")));
     EXPECT_EQ(bank.frames().at(2), Gbk::encode(QStringLiteral("包")));
-    EXPECT_EQ(shown, QStringList(3, QStringLiteral("报文发送成功")));
+    EXPECT_EQ(shown(), QStringList(3, QStringLiteral("报文发送成功")));
     // Hand sends of the server role are not recorded.
     EXPECT_EQ(RowCount(QStringLiteral("select * from sndinfo")), 0);
     EXPECT_EQ(bank.connectionCount(), 1);
@@ -63,19 +63,19 @@ TEST_F(Send, RefusedEndpointsAreReportedAndNeverAsSuccess)
     for (const Case &c : {Case{1, refusing, 0}, Case{0, bank.port(), refusing}}) {
         Settings::SetAgentMode(c.agentMode);
         SetServerRow(c.serverPort, 0, c.agentPort);
-        shown.clear();
+        clearShown();
         TBase base;
         EXPECT_FALSE(base.SendXml(XmlMessage(QStringLiteral("121"), QStringLiteral("F1"))));
-        ASSERT_EQ(shown.size(), 1) << "role " << c.agentMode;
-        EXPECT_TRUE(shown.first().startsWith(QStringLiteral("连接主机失败,错误描述:"))) << shown.first().toStdString();
+        ASSERT_EQ(shown().size(), 1) << "role " << c.agentMode;
+        EXPECT_TRUE(shown().first().startsWith(QStringLiteral("连接主机失败,错误描述:"))) << shown().first().toStdString();
     }
     // Receipts and relays only log.
     Settings::SetAgentMode(1);
     SetServerRow(refusing, 0, 0);
-    shown.clear();
+    clearShown();
     TBase().SendReceipt(XmlMessage(QStringLiteral("990"), QStringLiteral("F2")));
     TBase().ForwardToParticipant(XmlMessage(QStringLiteral("990"), QStringLiteral("F3")).toUtf8(), false);
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(shown().isEmpty());
     const QString log = ActivityLog();
     EXPECT_TRUE(log.contains(QStringLiteral("连接主机失败，错误描述：")));
     EXPECT_TRUE(log.contains(QStringLiteral("连接主机失败,错误描述:")));
@@ -86,7 +86,7 @@ TEST_F(Send, AConnectionTheBankClosedIsReopenedForTheNextFrame)
     TBase().ForwardReceipt(XmlMessage(QStringLiteral("990"), QStringLiteral("A1")));
     ASSERT_TRUE(bank.waitForFrames(1));
     bank.dropConnections();
-    const auto participant = ServerTable::Rows().first().participant;
+    const auto participant = ServerRows().first().participant;
     ASSERT_TRUE(WaitFor([&] { return !participant->IsOpen(); }));
 
     TBase().ForwardReceipt(XmlMessage(QStringLiteral("990"), QStringLiteral("A2")));
@@ -108,9 +108,9 @@ TEST_F(Send, ReceiptsSwapTheirMarkerByRoleAndTheServerRoleRecordsThem)
 
     // Client role: "{H:" leaves as "{R:" towards the server-role copy, whose
     // agent server relays it to the bank as "{H:" again and records it.
-    ASSERT_TRUE(AgentServer::Start(0));
+    ASSERT_TRUE(runtime.transport().StartAgentServer(0));
     Settings::SetAgentMode(0);
-    SetServerRow(bank.port(), 0, AgentServer::Port());
+    SetServerRow(bank.port(), 0, runtime.transport().AgentServer().Port());
     const QString clientReceipt = XmlMessage(QStringLiteral("121"), QStringLiteral("RC2"), QStringLiteral("回执"));
     TBase().SendReceipt(clientReceipt);
     ASSERT_TRUE(bank.waitForFrames(2));
@@ -152,7 +152,7 @@ TEST_F(Send, LoadServersFollowsTheRole)
 
     Settings::SetAgentMode(1); // every row by orderno; the last row's agent port wins
     ASSERT_TRUE(LoadServers());
-    QList<TServerInfo> rows = ServerTable::Rows();
+    QList<TServerInfo> rows = ServerRows();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows.at(0).serverIp, QStringLiteral("10.0.0.1"));
     EXPECT_EQ(rows.at(0).participant->Port(), 7001);
@@ -161,7 +161,7 @@ TEST_F(Send, LoadServersFollowsTheRole)
 
     Settings::SetAgentMode(0); // the first row as stored
     ASSERT_TRUE(LoadServers());
-    rows = ServerTable::Rows();
+    rows = ServerRows();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.at(0).agentIp, QStringLiteral("10.0.0.12"));
     EXPECT_EQ(Settings::AgentPort(), 7102);
@@ -169,8 +169,8 @@ TEST_F(Send, LoadServersFollowsTheRole)
     ExecSql(QStringLiteral("delete from serverinfo"));
     for (const int mode : {1, 0}) {
         Settings::SetAgentMode(mode);
-        shown.clear();
+        clearShown();
         EXPECT_FALSE(LoadServers());
-        EXPECT_EQ(shown, QStringList{mode == 1 ? QStringLiteral("无任何息") : QStringLiteral("无任何信息")});
+        EXPECT_EQ(shown(), QStringList{mode == 1 ? QStringLiteral("无任何息") : QStringLiteral("无任何信息")});
     }
 }

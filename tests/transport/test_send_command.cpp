@@ -56,8 +56,8 @@ protected:
 
 TEST_F(Program, SendHandsAFileToTheServerRoleCopyInTheClientRole)
 {
-    ASSERT_TRUE(AgentServer::Start(0));
-    SetServerRow(bank.port(), 0, AgentServer::Port());
+    ASSERT_TRUE(runtime.transport().StartAgentServer(0));
+    SetServerRow(bank.port(), 0, runtime.transport().AgentServer().Port());
     runtime.writeConfig(QStringLiteral("agentmode=0\r\ndatabase=quellmar.db\r\n"));
 
     const QString xml = XmlMessage(QStringLiteral("121"), QStringLiteral("FILE1"), QStringLiteral("文件附言"));

@@ -1,7 +1,7 @@
-#include "app/uLog.h"
+#include "base/uLog.h"
 
-#include "app/uClock.h"
-#include "data/uGbk.h"
+#include "base/uClock.h"
+#include "base/uGbk.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

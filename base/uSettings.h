@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/uHasedTable.h"
+#include "base/uHasedTable.h"
 
 #include <QString>
 #include <memory>
@@ -29,6 +29,14 @@ void SetSequenceRule(const QString &rule);
 
 std::shared_ptr<const TStringHashedTable> ParamCache();
 void SetParamCache(std::shared_ptr<const TStringHashedTable> cache);
+
+// Limits of the transport, from the configuration file: how long a write to
+// the bank side may take before it counts as failed, and the largest message
+// body a peer may announce.
+int WriteTimeoutMs();
+void SetWriteTimeoutMs(int milliseconds);
+qint64 MaxMessageBytes();
+void SetMaxMessageBytes(qint64 bytes);
 
 bool SignedOn();
 void SetSignedOn(bool on);

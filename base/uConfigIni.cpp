@@ -1,6 +1,6 @@
-#include "app/uConfigIni.h"
+#include "base/uConfigIni.h"
 
-#include "app/uIniFile.h"
+#include "base/uIniFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,6 +107,14 @@ bool ReadProgramConfig(const QString &path, TProgramConfig &config, QString *err
     config.queueManager = ini.readString(section, QStringLiteral("queuemgr"), QStringLiteral("BATMAN"));
     config.queueName = ini.readString(section, QStringLiteral("queuename"), QStringLiteral("TestQueue"));
     config.database = ini.readString(section, QStringLiteral("database"));
+    // Limits of the transport; a value that is no positive number keeps the
+    // default.
+    const int timeout = ini.readString(section, QStringLiteral("writetimeout")).trimmed().toInt(&numeric);
+    if (numeric && timeout > 0)
+        config.writeTimeoutSeconds = timeout;
+    const qint64 maxBytes = ini.readString(section, QStringLiteral("maxmessagebytes")).trimmed().toLongLong(&numeric);
+    if (numeric && maxBytes > 0)
+        config.maxMessageBytes = maxBytes;
     return true;
 }
 

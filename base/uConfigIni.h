@@ -39,6 +39,10 @@ struct TProgramConfig
     QString queueManager = QStringLiteral("BATMAN");
     QString queueName = QStringLiteral("TestQueue");
     QString database; // as written in the file
+    // "writetimeout": seconds a write to the bank side may take (default 10).
+    int writeTimeoutSeconds = 10;
+    // "maxmessagebytes": the largest message body accepted (default 16 MB).
+    qint64 maxMessageBytes = 16 * 1024 * 1024;
 };
 
 // Reads the "PROGRAM" keys. False with the message the user must see: the

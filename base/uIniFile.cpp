@@ -1,6 +1,6 @@
-#include "app/uIniFile.h"
+#include "base/uIniFile.h"
 
-#include "data/uGbk.h"
+#include "base/uGbk.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,8 +1,8 @@
-#include "receipts/uBusinessSet.h"
+#include "base/uBusinessSet.h"
 
-#include "app/uConfigIni.h"
-#include "app/uIniFile.h"
-#include "data/uGbk.h"
+#include "base/uConfigIni.h"
+#include "base/uGbk.h"
+#include "base/uIniFile.h"
 
 #include <QDir>
 #include <QFile>

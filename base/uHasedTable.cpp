@@ -1,4 +1,4 @@
-#include "data/uHasedTable.h"
+#include "base/uHasedTable.h"
 
 qsizetype TStringHashedTable::indexOf(const QString &key) const
 {

@@ -1,4 +1,4 @@
-#include "app/uSettings.h"
+#include "base/uSettings.h"
 
 #include <QReadWriteLock>
 
@@ -12,6 +12,8 @@ struct Values
     QString currentProfile = QStringLiteral("SHA");
     QString sequenceRule;
     std::shared_ptr<const TStringHashedTable> paramCache = std::make_shared<TStringHashedTable>();
+    int writeTimeoutMs = 10000;
+    qint64 maxMessageBytes = 16 * 1024 * 1024;
     bool signedOn = false;
     QString queueManager = QStringLiteral("BATMAN");
     QString queueName = QStringLiteral("TestQueue");
@@ -61,6 +63,11 @@ void SetParamCache(std::shared_ptr<const TStringHashedTable> cache)
         cache = std::make_shared<TStringHashedTable>();
     write(&Values::paramCache, std::move(cache));
 }
+
+int WriteTimeoutMs() { return read(&Values::writeTimeoutMs); }
+void SetWriteTimeoutMs(int milliseconds) { write(&Values::writeTimeoutMs, milliseconds); }
+qint64 MaxMessageBytes() { return read(&Values::maxMessageBytes); }
+void SetMaxMessageBytes(qint64 bytes) { write(&Values::maxMessageBytes, bytes); }
 
 bool SignedOn() { return read(&Values::signedOn); }
 void SetSignedOn(bool on) { write(&Values::signedOn, on); }

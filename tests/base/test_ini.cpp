@@ -1,8 +1,8 @@
 #include "TestRuntime.h"
 
-#include "app/uConfigIni.h"
-#include "app/uIniFile.h"
-#include "data/uGbk.h"
+#include "base/uConfigIni.h"
+#include "base/uGbk.h"
+#include "base/uIniFile.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

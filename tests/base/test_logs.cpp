@@ -1,6 +1,6 @@
 #include "TestRuntime.h"
 
-#include "app/uLog.h"
+#include "base/uLog.h"
 
 #include <QFile>
 #include <QThread>

@@ -1,6 +1,6 @@
-#include "app/uStatusText.h"
+#include "workbench/uStatusText.h"
 
-#include "app/uSettings.h"
+#include "base/uSettings.h"
 #include "data/uDateText.h"
 #include "data/uParams.h"
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMutex>
+#include <QWaitCondition>
+
+#include <deque>
+#include <memory>
+#include <thread>
+
+class TMessageAnswerer;
+class TStopSignal;
+
+// The one thread that processes what comes in: the listeners' texts (routing,
+// storage and automatic receipts) and the texts client-role copies hand to
+// the agent server (relayed to the bank side), one at a time in arrival
+// order, never on the thread that runs the windows.
+//
+// Texts arrive through a bounded queue: while the thread is behind and the
+// queue is full, a listener or agent connection waits before it reads on, so
+// a slow bank endpoint slows intake instead of filling memory.
+class TProcessingThread
+{
+public:
+    // A text read by the listener of a server-table row, or a body an
+    // agent connection read (relayed as it is).
+    struct TItem
+    {
+        enum class Kind { Received, Relay };
+        Kind kind = Kind::Received;
+        int rowIndex = 0;
+        QByteArray text;
+    };
+
+    explicit TProcessingThread(TMessageAnswerer &answerer, int capacity = 256);
+    ~TProcessingThread();
+    TProcessingThread(const TProcessingThread &) = delete;
+    TProcessingThread &operator=(const TProcessingThread &) = delete;
+
+    void Start();
+
+    // Queues a text, waiting while the queue is full. False when the thread
+    // is finishing or `stop` was raised while waiting: the text is dropped.
+    bool Submit(TItem item, const TStopSignal *stop = nullptr);
+
+    // Takes no more texts; the thread processes what is queued, then ends.
+    // Gives true when it ended within `milliseconds` (it keeps going
+    // otherwise; call Join to wait for it).
+    bool Finish(int milliseconds);
+    void Join();
+
+    // True when nothing is queued or being processed.
+    bool Idle();
+
+private:
+    void run();
+
+    TMessageAnswerer &m_answerer;
+    const int m_capacity;
+    QMutex m_lock;
+    QWaitCondition m_itemQueued;
+    QWaitCondition m_spaceFreed;
+    QWaitCondition m_ended;
+    std::deque<TItem> m_queue;
+    bool m_busy = false;
+    bool m_finishing = false;
+    bool m_running = false;
+    std::unique_ptr<std::thread> m_thread;
+};
