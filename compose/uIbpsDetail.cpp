@@ -8,10 +8,10 @@
 #include "compose/uInclusionRule.h"
 #include "compose/uSerials.h"
 #include "compose/uTemplateSql.h"
+#include "compose/uXmlDocument.h"
 #include "data/uCommonFunc.h"
 #include "data/uDM.h"
 #include "data/uDateText.h"
-#include "data/uGbk.h"
 #include "data/uParams.h"
 #include "data/uSqlText.h"
 
@@ -75,7 +75,7 @@ QString producedValue(TIbpsDetail &engine, TIbpsDetailInfo &row)
 // Base64 for mark "B"; unless raw, the amount prefixes of the Xml类型.
 QString presentedValue(const TIbpsDetailInfo &row, const QString &produced, bool raw)
 {
-    QString value = row.特殊标记 == QStringLiteral("B") ? Base64Encode(Gbk::encode(produced)) : produced;
+    QString value = row.特殊标记 == QStringLiteral("B") ? Base64Encode(produced) : produced;
     if (raw)
         return value;
     if (row.Xml类型 == QStringLiteral("AmountText")) {
@@ -248,9 +248,17 @@ QString TIbpsDetail::headerText()
     return text;
 }
 
+QString TIbpsDetail::MessageTypeName() const
+{
+    TRowSet rows;
+    OpenQuery(QStringLiteral("select 报文类型号 from ibpsList where ibpstype=?"), rows, {FIbpsType});
+    return rows.firstValue().trimmed();
+}
+
 QString TIbpsDetail::documentStart()
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + kCrLf + QStringLiteral("<Document>") + kCrLf;
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + kCrLf + DocumentOpenTag(MessageTypeName())
+           + kCrLf;
 }
 
 int TIbpsDetail::groupEnd(int first, int last, bool batchGroups) const

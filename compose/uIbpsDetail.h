@@ -96,6 +96,9 @@ public:
     TChildList &ChildList() { return FChildList; }
     bool HasChildGroups() const;
     bool IsHvps() const; // 大小额类型 of the type is 1
+    // 报文类型号 of the type in ibpsList (the header's MesgType and the
+    // document's namespace); empty when the type has no ibpsList row.
+    QString MessageTypeName() const;
     const QStringList &StoredSeqNos() const { return FSeqNos; }
     const QStringList &PendingSeqNos() const { return FPendingSeqNos; }
     const QString &LoadedSeqNo() const { return FLoadedSeqNo; }
