@@ -323,9 +323,10 @@ insert into ibpsDetail (IbpsType,顺序,Tag,oldtag,要素名称,Kind,Indent,默�
 -- 319 业务退回应答报文
 -- ccms.319.001.01 业务退回应答报文: carried in ISO pacs.002.001.03 (FIToFIPmtStsRpt). The
 -- reference has no CNAPS2 usage of it, so this layout is our own, built from the
--- ISO elements: 退回应答状态 is the group status (a CNAPS2 PR code in GrpSts),
--- 退回类型 the group status reason, the list (TxInfAndSts) the returned
--- transactions. 系统编号 is a window field only (AdditionFlag 4).
+-- ISO elements: the original group is the business message the 318 asked to
+-- return (as in the 318), 退回应答状态 its status (a CNAPS2 PR code in GrpSts),
+-- 退回类型 the status reason, the list (TxInfAndSts) the returned transactions.
+-- 系统编号 is a window field only (AdditionFlag 4).
 insert into ibpsDetail (IbpsType,顺序,Tag,oldtag,要素名称,Kind,Indent,默认值,特殊标记,特殊标记参数,格式,长度,是否强制项,属性符号,加签要素,DisplayWidth,DisplayFlag,DisplayName,AdditionFlag,BusinessType,BusinessKind,CMTTag,ListGroup,ChildListGroup,Xml类型,LoadingCheckFlag,LoadingCheckField,循环体) values
 ('319', 1, '<FIToFIPmtStsRpt>', '', '<FIToFIPmtStsRpt>', 1, 1, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'FIToFIPaymentStatusReportV03', '', '', ''),
 ('319', 2, '<GrpHdr>', '', '<GrpHdr>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'GroupHeader37', '', '', ''),
@@ -349,7 +350,7 @@ insert into ibpsDetail (IbpsType,顺序,Tag,oldtag,要素名称,Kind,Indent,默�
 ('319', 20, '</GrpHdr>', '', '</GrpHdr>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'GroupHeader37', '', '', ''),
 ('319', 21, '<OrgnlGrpInfAndSts>', '', '<OrgnlGrpInfAndSts>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'OriginalGroupInformation20', '', '', ''),
 ('319', 22, 'OrgnlMsgId', '', '原报文标识号', 0, 3, '2013010100000001', '0', '', '', '35', 'M', '', 0, 304, 1, '', 0, '', '', '', 0, 0, 'Max35Text', '', '', ''),
-('319', 23, 'OrgnlMsgNmId', '', '原报文类型', 0, 3, 'ccms.318.001.01', '0', '', '', '35', 'M', '', 0, 304, 1, '', 0, '', '', '', 0, 0, 'Max35Text', '', '', ''),
+('319', 23, 'OrgnlMsgNmId', '', '原报文类型代码', 0, 3, 'hvps.111.001.01', '0', '', '', '35', 'M', '', 0, 304, 1, '', 0, '', '', '', 0, 0, 'Max35Text', '', '', ''),
 ('319', 24, 'GrpSts', '', '退回应答状态', 0, 3, 'PR25', '0', '', '', '4', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'Max4Text', '', '', ''),
 ('319', 25, '<StsRsnInf>', '', '<StsRsnInf>', 1, 3, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'StatusReasonInformation8', '', '', ''),
 ('319', 26, '<Rsn>', '', '<Rsn>', 1, 4, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'StatusReason6Choice', '', '', ''),
