@@ -24,7 +24,8 @@
 -- 系统编号 defaults to HVPS (present in every system list of the windows);
 -- the header system codes follow the 系统编号 combo in the windows.
 -- 310 to 313: the reference has no business-type list for 通用信息业务;
--- 业务类型编码 G100 and 业务种类编码 00100 are placeholders. The attachment
+-- 业务类型编码 X001 is a placeholder and 业务种类编码 09001 (其他) the kind of
+-- types without a kind of their own. The attachment
 -- (附件内容, written Base64 by 特殊标记 B) sits in an element of its own
 -- under AttchmtCntt, whose schema type admits one element of any name.
 
@@ -70,7 +71,7 @@ insert into ibpsDetail (IbpsType,顺序,Tag,oldtag,要素名称,Kind,Indent,默�
 ('310', 14, 'Rmk', '', '备注', 0, 3, '', '0', '', '', '256', '', '', 0, 400, 1, '', 0, '', '', '', 0, 0, 'Max256Text', '', '', ''),
 ('310', 15, '</GrpHdr>', '', '</GrpHdr>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'GroupHeader1', '', '', ''),
 ('310', 16, '<CmonNotSgntrInfBizInf>', '', '<CmonNotSgntrInfBizInf>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'CmonNotSgntrInfBizInf1', '', '', ''),
-('310', 17, 'TxTpCd', '', '业务类型编码', 0, 3, 'G100', '0', '', '', '4', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'Max4Text', '', '', ''),
+('310', 17, 'TxTpCd', '', '业务类型编码', 0, 3, 'X001', '0', '', '', '4', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'Max4Text', '', '', ''),
 ('310', 18, 'Titl', '', '标题', 0, 3, '通用信息', '0', '', '', '80', 'M', '', 0, 400, 1, '', 0, '', '', '', 0, 0, 'Max80Text', '', '', ''),
 ('310', 19, 'Cntt', '', '内容', 0, 3, '通用非签名信息业务测试', '0', '', '', '256', 'M', '', 0, 400, 1, '', 0, '', '', '', 0, 0, 'Max256Text', '', '', ''),
 ('310', 20, 'AttchmtLen', '', '附件长度', 0, 3, '0', '0', '', '', '8', 'M', '', 0, 88, 1, '', 0, '', '', '', 0, 0, 'Max8NumericText', '', '', ''),
@@ -111,7 +112,7 @@ insert into ibpsDetail (IbpsType,顺序,Tag,oldtag,要素名称,Kind,Indent,默�
 ('311', 25, 'PrcPty', '', '业务处理参与机构', 0, 3, '', '0', '', '', '14', '', '', 0, 136, 1, '', 0, '', '', '', 0, 0, 'Max14Text', '', '', ''),
 ('311', 26, '</RspnInf>', '', '</RspnInf>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'RspnInf1', '', '', ''),
 ('311', 27, '<CmonNotSgntrInfBizRspnInf>', '', '<CmonNotSgntrInfBizRspnInf>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'CmonNotSgntrInfBizRspnInf1', '', '', ''),
-('311', 28, 'OrgnlTxTpCd', '', '业务类型编码', 0, 3, 'G100', '0', '', '', '4', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'Max4Text', '', '', ''),
+('311', 28, 'OrgnlTxTpCd', '', '业务类型编码', 0, 3, 'X001', '0', '', '', '4', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'Max4Text', '', '', ''),
 ('311', 29, '</CmonNotSgntrInfBizRspnInf>', '', '</CmonNotSgntrInfBizRspnInf>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'CmonNotSgntrInfBizRspnInf1', '', '', ''),
 ('311', 30, '</CmonNotSgntrInfBizRspn>', '', '</CmonNotSgntrInfBizRspn>', 1, 1, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'CmonNotSgntrInfBizRspnV01', '', '', '');
 
@@ -134,8 +135,8 @@ insert into ibpsDetail (IbpsType,顺序,Tag,oldtag,要素名称,Kind,Indent,默�
 ('312', 14, 'Rmk', '', '备注', 0, 3, '', '0', '', '', '256', '', '', 0, 400, 1, '', 0, '', '', '', 0, 0, 'Max256Text', '', '', ''),
 ('312', 15, '</GrpHdr>', '', '</GrpHdr>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'GroupHeader1', '', '', ''),
 ('312', 16, '<CmonSgntrInfBizInf>', '', '<CmonSgntrInfBizInf>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'CmonSgntrInfBizInf1', '', '', ''),
-('312', 17, 'CtgyPurpCd', '', '业务种类编码', 0, 3, '00100', '0', '', '', '5', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'Max5Text', '', '', ''),
-('312', 18, 'TxTpCd', '', '业务类型编码', 0, 3, 'G100', '0', '', '', '4', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'Max4Text', '', '', ''),
+('312', 17, 'CtgyPurpCd', '', '业务种类编码', 0, 3, '09001', '0', '', '', '5', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'Max5Text', '', '', ''),
+('312', 18, 'TxTpCd', '', '业务类型编码', 0, 3, 'X001', '0', '', '', '4', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'Max4Text', '', '', ''),
 ('312', 19, 'Titl', '', '标题', 0, 3, '通用信息', '0', '', '', '80', 'M', '', 0, 400, 1, '', 0, '', '', '', 0, 0, 'Max80Text', '', '', ''),
 ('312', 20, 'Cntt', '', '内容', 0, 3, '通用签名信息业务测试', '0', '', '', '256', 'M', '', 0, 400, 1, '', 0, '', '', '', 0, 0, 'Max256Text', '', '', ''),
 ('312', 21, 'AttchmtLen', '', '附件长度', 0, 3, '0', '0', '', '', '8', 'M', '', 0, 88, 1, '', 0, '', '', '', 0, 0, 'Max8NumericText', '', '', ''),
@@ -176,8 +177,8 @@ insert into ibpsDetail (IbpsType,顺序,Tag,oldtag,要素名称,Kind,Indent,默�
 ('313', 25, 'PrcPty', '', '业务处理参与机构', 0, 3, '', '0', '', '', '14', '', '', 0, 136, 1, '', 0, '', '', '', 0, 0, 'Max14Text', '', '', ''),
 ('313', 26, '</RspnInf>', '', '</RspnInf>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'RspnInf1', '', '', ''),
 ('313', 27, '<CmonSgntrInfBizRspnInf>', '', '<CmonSgntrInfBizRspnInf>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'CmonSgntrInfBizRspnInf1', '', '', ''),
-('313', 28, 'OrgnlCtgyPurpCd', '', '业务种类编码', 0, 3, '00100', '0', '', '', '5', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'Max5Text', '', '', ''),
-('313', 29, 'OrgnlTxTpCd', '', '业务类型编码', 0, 3, 'G100', '0', '', '', '4', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'Max4Text', '', '', ''),
+('313', 28, 'OrgnlCtgyPurpCd', '', '业务种类编码', 0, 3, '09001', '0', '', '', '5', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'Max5Text', '', '', ''),
+('313', 29, 'OrgnlTxTpCd', '', '业务类型编码', 0, 3, 'X001', '0', '', '', '4', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'Max4Text', '', '', ''),
 ('313', 30, '</CmonSgntrInfBizRspnInf>', '', '</CmonSgntrInfBizRspnInf>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'CmonSgntrInfBizRspnInf1', '', '', ''),
 ('313', 31, '</CmonSgntrInfBizRspn>', '', '</CmonSgntrInfBizRspn>', 1, 1, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'CmonSgntrInfBizRspnV01', '', '', '');
 
@@ -324,8 +325,9 @@ insert into ibpsDetail (IbpsType,顺序,Tag,oldtag,要素名称,Kind,Indent,默�
 -- ccms.319.001.01 业务退回应答报文: carried in ISO pacs.002.001.03 (FIToFIPmtStsRpt). The
 -- reference has no CNAPS2 usage of it, so this layout is our own, built from the
 -- ISO elements: the original group is the business message the 318 asked to
--- return (as in the 318), 退回应答状态 its status (a CNAPS2 PR code in GrpSts),
--- 退回类型 the status reason, the list (TxInfAndSts) the returned transactions.
+-- return (as in the 318), 退回应答状态 its status (a CNAPS2 PR code in GrpSts:
+-- PR23 whole return by default, PR25 partial return with the returned
+-- transactions in the list TxInfAndSts), 退回类型 the status reason.
 -- 系统编号 is a window field only (AdditionFlag 4).
 insert into ibpsDetail (IbpsType,顺序,Tag,oldtag,要素名称,Kind,Indent,默认值,特殊标记,特殊标记参数,格式,长度,是否强制项,属性符号,加签要素,DisplayWidth,DisplayFlag,DisplayName,AdditionFlag,BusinessType,BusinessKind,CMTTag,ListGroup,ChildListGroup,Xml类型,LoadingCheckFlag,LoadingCheckField,循环体) values
 ('319', 1, '<FIToFIPmtStsRpt>', '', '<FIToFIPmtStsRpt>', 1, 1, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'FIToFIPaymentStatusReportV03', '', '', ''),
@@ -351,7 +353,7 @@ insert into ibpsDetail (IbpsType,顺序,Tag,oldtag,要素名称,Kind,Indent,默�
 ('319', 21, '<OrgnlGrpInfAndSts>', '', '<OrgnlGrpInfAndSts>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'OriginalGroupInformation20', '', '', ''),
 ('319', 22, 'OrgnlMsgId', '', '原报文标识号', 0, 3, '2013010100000001', '0', '', '', '35', 'M', '', 0, 304, 1, '', 0, '', '', '', 0, 0, 'Max35Text', '', '', ''),
 ('319', 23, 'OrgnlMsgNmId', '', '原报文类型代码', 0, 3, 'hvps.111.001.01', '0', '', '', '35', 'M', '', 0, 304, 1, '', 0, '', '', '', 0, 0, 'Max35Text', '', '', ''),
-('319', 24, 'GrpSts', '', '退回应答状态', 0, 3, 'PR25', '0', '', '', '4', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'Max4Text', '', '', ''),
+('319', 24, 'GrpSts', '', '退回应答状态', 0, 3, 'PR23', '0', '', '', '4', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'Max4Text', '', '', ''),
 ('319', 25, '<StsRsnInf>', '', '<StsRsnInf>', 1, 3, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'StatusReasonInformation8', '', '', ''),
 ('319', 26, '<Rsn>', '', '<Rsn>', 1, 4, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'StatusReason6Choice', '', '', ''),
 ('319', 27, 'Prtry', '', '退回类型', 0, 5, 'RP00', '0', '', '', '4', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'ReturnTypeCode', '', '', ''),

@@ -29,10 +29,11 @@
 -- 类别, city and node codes) take plausible placeholders, noted per type.
 
 -- 801 系统状态变更通知报文
--- ccms.801.001.02 (the 2010 namespace; .001.03 is the 2019 one): 系统状态变更通知报文, as
--- published. The reference has no list of system states: the default notice
--- moves HVPS from state 00 to 15, the state at which the windows require the
--- change numbers (期数), so those carry 00000001 (CIS代理行 only for BEPS).
+-- ccms.801.001.02 (the 2010 namespace; .001.03 is the 2019 one): 系统状态变更通知报文,
+-- as published. The reference has no list of system states: the default
+-- notice moves HVPS from 40 (日终处理) to 15 (日切), the state at which the
+-- windows require the change numbers (期数), so those carry 00000001
+-- (CIS代理行 only for BEPS).
 insert into ibpsDetail (IbpsType,顺序,Tag,oldtag,要素名称,Kind,Indent,默认值,特殊标记,特殊标记参数,格式,长度,是否强制项,属性符号,加签要素,DisplayWidth,DisplayFlag,DisplayName,AdditionFlag,BusinessType,BusinessKind,CMTTag,ListGroup,ChildListGroup,Xml类型,LoadingCheckFlag,LoadingCheckField,循环体) values
 ('801', 1, '<SysStsNtfctn>', '', '<SysStsNtfctn>', 1, 1, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'SysStsNtfctnV01', '', '', ''),
 ('801', 2, '<GrpHdr>', '', '<GrpHdr>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'GroupHeader1', '', '', ''),
@@ -51,7 +52,7 @@ insert into ibpsDetail (IbpsType,顺序,Tag,oldtag,要素名称,Kind,Indent,默�
 ('801', 15, '</GrpHdr>', '', '</GrpHdr>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'GroupHeader1', '', '', ''),
 ('801', 16, '<SysStsInf>', '', '<SysStsInf>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'SysStsInf1', '', '', ''),
 ('801', 17, 'OrgnlSysDt', '', '原系统日期', 0, 3, '', '1', '大额工作日', '', '10', 'M', '', 0, 104, 1, '', 0, '', '', '', 0, 0, 'ISODate', '', '', ''),
-('801', 18, 'OrgnlSysSts', '', '原系统状态', 0, 3, '00', '0', '', '', '2', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'SystemStatus1', '', '', ''),
+('801', 18, 'OrgnlSysSts', '', '原系统状态', 0, 3, '40', '0', '', '', '2', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'SystemStatus1', '', '', ''),
 ('801', 19, 'CurSysDt', '', '系统当前日期', 0, 3, '', '1', '大额工作日', '', '10', 'M', '', 0, 104, 1, '', 0, '', '', '', 0, 0, 'ISODate', '', '', ''),
 ('801', 20, 'CurSysSts', '', '系统当前状态', 0, 3, '15', '0', '', '', '2', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'SystemStatus1', '', '', ''),
 ('801', 21, 'HldayFlg', '', '节假日标志', 0, 3, 'HF00', '0', '', '', '4', 'M', '', 0, 80, 1, '', 0, '', '', '', 0, 0, 'HolidayFlagCode1', '', '', ''),
@@ -374,7 +375,7 @@ insert into ibpsDetail (IbpsType,顺序,Tag,oldtag,要素名称,Kind,Indent,默�
 ('916', 30, 'IfctvDt', '', '失效日期', 0, 4, '', '0', '', '', '10', '', '', 0, 104, 1, '', 0, '', '', '', 1, 0, 'ISODate', '', '', ''),
 ('916', 31, '</ChngCtrl>', '', '</ChngCtrl>', 1, 3, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 1, 0, 'ChngCtrl1', '', '', ''),
 ('916', 32, 'BkCd', '', '行号', 0, 3, '', '1', '参与者行号', '', '14', 'M', '', 0, 136, 1, '', 0, '', '', '', 1, 0, 'Max14Text', '', '', ''),
-('916', 33, 'PtcptTp', '', '参与机构类别', 0, 3, '02', '0', '', '', '2', 'M', '', 0, 80, 1, '', 0, '', '', '', 1, 0, 'Exact2NumericText', '', '', ''),
+('916', 33, 'PtcptTp', '', '参与机构类别', 0, 3, '01', '0', '', '', '2', 'M', '', 0, 80, 1, '', 0, '', '', '', 1, 0, 'Exact2NumericText', '', '', ''),
 ('916', 34, 'BkCtgyCd', '', '行别代码', 0, 3, '313', '0', '', '', '3', 'M', '', 0, 80, 1, '', 0, '', '', '', 1, 0, 'Exact3NumericText', '', '', ''),
 ('916', 35, 'DrctBkCd', '', '所属直接参与机构', 0, 3, '', '1', '参与者行号', '', '14', 'M', '', 0, 136, 1, '', 0, '', '', '', 1, 0, 'Max14Text', '', '', ''),
 ('916', 36, 'LglPrsn', '', '所属法人', 0, 3, '', '1', '参与者行号', '', '14', 'M', '', 0, 136, 1, '', 0, '', '', '', 1, 0, 'Max14Text', '', '', ''),
@@ -426,8 +427,8 @@ insert into ibpsDetail (IbpsType,顺序,Tag,oldtag,要素名称,Kind,Indent,默�
 ('917', 31, '</ChngCtrl>', '', '</ChngCtrl>', 1, 3, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 1, 0, 'ChngCtrl1', '', '', ''),
 ('917', 32, 'BkTpCd', '', '行别代码', 0, 3, '313', '0', '', '', '3', 'M', '', 0, 80, 1, '', 0, '', '', '', 1, 0, 'Exact3NumericText', '', '', ''),
 ('917', 33, 'BkTpNm', '', '行别名称', 0, 3, '城市商业银行', '0', '', '', '35', 'M', '', 0, 304, 1, '', 0, '', '', '', 1, 0, 'Max35Text', '', '', ''),
-('917', 34, 'TpCd', '', '类别代码', 0, 3, '1', '0', '', '', '1', 'M', '', 0, 80, 1, '', 0, '', '', '', 1, 0, 'Exact1NumericText', '', '', ''),
-('917', 35, 'TpNm', '', '类别名称', 0, 3, '银行', '0', '', '', '35', 'M', '', 0, 304, 1, '', 0, '', '', '', 1, 0, 'Max35Text', '', '', ''),
+('917', 34, 'TpCd', '', '类别代码', 0, 3, '3', '0', '', '', '1', 'M', '', 0, 80, 1, '', 0, '', '', '', 1, 0, 'Exact1NumericText', '', '', ''),
+('917', 35, 'TpNm', '', '类别名称', 0, 3, '商业银行', '0', '', '', '35', 'M', '', 0, 304, 1, '', 0, '', '', '', 1, 0, 'Max35Text', '', '', ''),
 ('917', 36, '</BkTpChngInf>', '', '</BkTpChngInf>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 1, 0, 'BkTpChngInf1', '', '', ''),
 ('917', 37, '<CCPCChngInf>', '', '<CCPCChngInf>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 2, 0, 'CCPCChngInf1', '', '', ''),
 ('917', 38, '<ChngCtrl>', '', '<ChngCtrl>', 1, 3, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 2, 0, 'ChngCtrl1', '', '', ''),
