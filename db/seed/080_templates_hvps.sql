@@ -1,4 +1,8 @@
--- ibpsDetail rows of the 大额支付系统(HVPS)报文 that the bank side sends in.
+-- ibpsDetail rows of the 大额支付系统(HVPS)报文 that the bank side sends in and
+-- the simulator composes. Every mandatory element has a default a fresh
+-- database turns into a whole message: the banks by parameter (特殊标记 1:
+-- 对方行号 sends, 参与者行号 receives, ccpc发起行 for the centre), the work
+-- date, counters for identifiers, a small amount, a code of the element's list.
 --
 -- One row per element, in document order under <Document>: aggregates are
 -- Kind 1 rows holding their literal opening and closing tags, values are
@@ -498,6 +502,7 @@ insert into ibpsDetail (IbpsType,顺序,Tag,oldtag,要素名称,Kind,Indent,默�
 
 -- 714 大额业务下载申请报文
 -- hvps.714.001.01: as published.
+-- The mandatory repeating group TxsDtls is written once from the defaults (ListGroup 0).
 insert into ibpsDetail (IbpsType,顺序,Tag,oldtag,要素名称,Kind,Indent,默认值,特殊标记,特殊标记参数,格式,长度,是否强制项,属性符号,加签要素,DisplayWidth,DisplayFlag,DisplayName,AdditionFlag,BusinessType,BusinessKind,CMTTag,ListGroup,ChildListGroup,Xml类型,LoadingCheckFlag,LoadingCheckField,循环体) values
 ('714', 1, '<TxDwnldgReq>', '', '<TxDwnldgReq>', 1, 1, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'TxDwnldgReqV01', '', '', ''),
 ('714', 2, '<GrpHdr>', '', '<GrpHdr>', 1, 2, '', '0', '', '', '', '', '', 0, 0, 0, '', 0, '', '', '', 0, 0, 'GroupHeader1', '', '', ''),
