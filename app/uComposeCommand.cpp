@@ -49,6 +49,10 @@ int composeXml(const TComposeRequest &request)
         printError(QStringLiteral("未找到存储的报文：") + request.seqNo);
         return 2;
     }
+    // A new message starts with one repetition of every group's defaults, as
+    // its window's grids do.
+    if (request.seqNo.isEmpty())
+        engine.ApplyListDefaults();
     const QString text = engine.HasChildGroups() ? engine.BuildMessageNested(false) : engine.BuildMessage(false);
     return buildAndPrint(engine, text);
 }

@@ -477,6 +477,23 @@ void TIbpsDetail::ChildDefaults(TChildList &list, int childGroup) const
     }
 }
 
+void TIbpsDetail::ApplyListDefaults()
+{
+    FChildList.Clear();
+    QList<int> childGroups;
+    for (TIbpsDetailInfo &row : FFields) {
+        row.ListValues.clear();
+        if (row.Kind == 1 || row.ListGroup == 0)
+            continue;
+        if (row.ChildListGroup == 0)
+            row.ListValues.append(row.默认值);
+        else if (!childGroups.contains(row.ChildListGroup))
+            childGroups.append(row.ChildListGroup);
+    }
+    for (int group : childGroups)
+        ChildDefaults(FChildList, group);
+}
+
 QString TIbpsDetail::GetMandatory(const QString &name) const
 {
     const TIbpsDetailInfo *row = find(name);

@@ -61,6 +61,11 @@ public:
     void ComputeValues();
     void LoadChildList(const TChildList &list);
     void ChildDefaults(TChildList &list, int childGroup) const;
+    // The repetitions a new message starts with in its window: every list
+    // group holds one repetition of its rows' defaults, and every child group
+    // one child of those defaults under that repetition. Replaces the list
+    // values and the child list.
+    void ApplyListDefaults();
     QString GetMandatory(const QString &name) const;
     QString GetXmlType(const QString &name) const;
     QString GetAttributeSymbol(const QString &name) const;

@@ -99,6 +99,12 @@ TEST_F(ComposeTest, NestedGroupsRenderTheirChildrenPerParent)
     engine.ChildDefaults(defaults, 1);
     EXPECT_EQ(defaults.Count(), 2);
     EXPECT_EQ(defaults.ChildCount("1", "1"), 1);
+
+    // A new message: one repetition of the group and one child, from the
+    // defaults, in place of the values held before.
+    engine.ApplyListDefaults();
+    EXPECT_EQ(BodyOf(engine.BuildMessageNested(true)),
+              " <Root>\r\n  <P>\r\n   <N></N>\r\n   <C>\r\n    <V></V>\r\n   </C>\r\n  </P>\r\n </Root>\r\n");
 }
 
 TEST_F(ComposeTest, InclusionRulesByBusinessTypeListedValuesAndLoadingCheck)
