@@ -3,13 +3,12 @@
 // window rules and totals address, the account notice 372 by notice type,
 // groups nested in list rows, and the optional parts that follow the fields
 // deciding them. Messages are built as a detail window builds them after
-// 新增: template defaults, one defaults row per list grid that has any, and
-// one defaults row per nested group under the first list row.
+// 新增: template defaults, one repetition of every group's defaults and one
+// nested row of defaults under it.
 
 #include "TestRuntime.h"
 
 #include "app/uSettings.h"
-#include "compose/uChildList.h"
 #include "compose/uIbpsDetail.h"
 #include "data/uDM.h"
 #include "data/uParams.h"
@@ -19,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSet>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
@@ -49,23 +47,7 @@ protected:
         EXPECT_TRUE(engine.LoadBySeqNo(QString(), false)) << type.toStdString();
         for (const auto &[name, value] : values)
             engine.SetValue(name, value);
-        QSet<int> filledGroups;
-        QSet<int> childGroups;
-        for (const TIbpsDetailInfo &row : engine.Fields()) {
-            if (row.Kind == 0 && row.DisplayFlag == 1 && row.ListGroup != 0 && row.ChildListGroup == 0
-                && !row.默认值.trimmed().isEmpty())
-                filledGroups.insert(row.ListGroup);
-            if (row.ChildListGroup != 0)
-                childGroups.insert(row.ChildListGroup);
-        }
-        for (const TIbpsDetailInfo &row : engine.Fields()) {
-            if (row.Kind == 0 && row.DisplayFlag == 1 && row.ChildListGroup == 0 && filledGroups.contains(row.ListGroup))
-                engine.AddListValue(row.要素名称, row.默认值);
-        }
-        TChildList children;
-        for (int group : childGroups)
-            engine.ChildDefaults(children, group);
-        engine.LoadChildList(children);
+        engine.ApplyListDefaults();
         const QString text = engine.HasChildGroups() ? engine.BuildMessageNested(true) : engine.BuildMessage(true);
         const qsizetype at = text.indexOf(QStringLiteral("<?xml"));
         EXPECT_GE(at, 0) << type.toStdString() << " " << engine.LastMessage().toStdString();
