@@ -9,14 +9,6 @@
 
 namespace {
 
-// Shows nothing: the engine's last message is printed when a build fails.
-class TQuietInteraction : public TUserInteraction
-{
-public:
-    void ShowMessage(TMessageKind, const QString &) override {}
-    bool Ask(const QString &) override { return false; }
-};
-
 void printError(const QString &text)
 {
     std::fprintf(stderr, "%s\n", text.toUtf8().constData());
@@ -56,6 +48,10 @@ int composeXml(const TComposeRequest &request)
         printError(QStringLiteral("未找到存储的报文：") + request.seqNo);
         return 2;
     }
+    // A new message starts with one repetition of every group's defaults, as
+    // its window's grids do.
+    if (request.seqNo.isEmpty())
+        engine.ApplyListDefaults();
     const QString text = engine.HasChildGroups() ? engine.BuildMessageNested(false) : engine.BuildMessage(false);
     return buildAndPrint(engine, text);
 }

@@ -1,9 +1,11 @@
 // Entry point of the simulator. "--headless" runs the server role without
 // windows; "--send FILE" sends one message file and ends; "--compose TYPE
-// [--seqno N] [--cmt]" prints a composed message and ends; "--config FILE"
+// [--seqno N] [--cmt]" prints a composed message and ends; "--check-templates
+// [--schemas DIR]" checks the message templates and ends; "--config FILE"
 // reads another configuration file, beside which the logs and the receipt
 // settings then live.
 
+#include "app/uCheckTemplatesCommand.h"
 #include "app/uComposeCommand.h"
 #include "app/uHeadless.h"
 #include "app/uSendCommand.h"
@@ -41,6 +43,13 @@ int main(int argc, char **argv)
     parser.addOption(compose);
     parser.addOption(seqno);
     parser.addOption(cmt);
+    const QCommandLineOption checkTemplates(QStringLiteral("check-templates"),
+                                            QStringLiteral("Check the message templates and end."));
+    const QCommandLineOption schemas(QStringLiteral("schemas"),
+                                     QStringLiteral("With --check-templates: validate against the schemas in DIR."),
+                                     QStringLiteral("DIR"));
+    parser.addOption(checkTemplates);
+    parser.addOption(schemas);
     parser.process(app);
 
     if (parser.isSet(config))
@@ -52,6 +61,8 @@ int main(int argc, char **argv)
         return RunSendCommand(parser.value(send));
     if (parser.isSet(compose))
         return RunComposeCommand({parser.value(compose), parser.value(seqno), parser.isSet(cmt)});
+    if (parser.isSet(checkTemplates))
+        return RunCheckTemplatesCommand(parser.value(schemas));
     if (!parser.isSet(headless))
         std::fprintf(stderr, "This build has no desktop windows yet: running without windows.\n");
     return RunHeadless();

@@ -43,6 +43,16 @@ private:
     bool m_answer;
 };
 
+// Shows nothing and answers every question no: for commands that report
+// what went wrong in their own words (the composer prints the engine's last
+// message).
+class TQuietInteraction : public TUserInteraction
+{
+public:
+    void ShowMessage(TMessageKind, const QString &) override {}
+    bool Ask(const QString &) override { return false; }
+};
+
 // The interaction of the running program. Without one installed, messages
 // go to the activity log and questions are answered no.
 namespace UserInteraction {

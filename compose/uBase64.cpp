@@ -1,23 +1,25 @@
 #include "compose/uBase64.h"
 
+#include "base/uGbk.h"
+
 namespace {
 
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
 
 // Index of the character in the alphabet ("=" is 64), or -1.
-int alphabetIndex(char16_t c)
+int alphabetIndex(unsigned char c)
 {
-    if (c >= u'A' && c <= u'Z')
-        return c - u'A';
-    if (c >= u'a' && c <= u'z')
-        return c - u'a' + 26;
-    if (c >= u'0' && c <= u'9')
-        return c - u'0' + 52;
-    if (c == u'+')
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    if (c == '+')
         return 62;
-    if (c == u'/')
+    if (c == '/')
         return 63;
-    if (c == u'=')
+    if (c == '=')
         return 64;
     return -1;
 }
@@ -49,6 +51,11 @@ QString Base64Encode(const QByteArray &bytes)
     return out;
 }
 
+QString Base64Encode(const QString &value)
+{
+    return Base64Encode(Gbk::encode(value));
+}
+
 QString Base64EncodeTable(const QByteArray &bytes)
 {
     return Base64Encode(bytes);
@@ -56,14 +63,16 @@ QString Base64EncodeTable(const QByteArray &bytes)
 
 QByteArray Base64Decode(const QString &text)
 {
-    if (text.size() % 4 != 0)
+    const QByteArray bytes = Gbk::encode(text);
+    if (bytes.size() % 4 != 0)
         throw EBase64Error(QStringLiteral("Invalid Base64 length"));
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
     QByteArray out;
-    out.reserve(text.size() / 4 * 3);
-    for (qsizetype i = 0; i < text.size(); i += 4) {
+    out.reserve(bytes.size() / 4 * 3);
+    for (qsizetype i = 0; i < bytes.size(); i += 4) {
         unsigned group = 0;
         for (int k = 0; k < 4; ++k) {
-            const char16_t c = text[i + k].unicode();
+            const unsigned char c = data[i + k];
             const int index = alphabetIndex(c);
             if (index < 0)
                 throw EBase64Error(QStringLiteral("#%1: Invalid char in Base64").arg(int(c)));
@@ -73,8 +82,8 @@ QByteArray Base64Decode(const QString &text)
         out += char((group >> 8) & 0xFF);
         out += char(group & 0xFF);
     }
-    const qsizetype pad = text.indexOf(QLatin1Char('='));
+    const qsizetype pad = bytes.indexOf('=');
     if (pad >= 0)
-        out.chop(qMin(out.size(), text.size() - pad));
+        out.chop(qMin(out.size(), bytes.size() - pad));
     return out;
 }

@@ -183,7 +183,7 @@ QString TCmtpDetail::RowValue(TCmtpDetailInfo &row, bool raw)
 {
     QString value = producedValue(row);
     if (row.特殊标记 == QStringLiteral("B"))
-        value = Base64Encode(Gbk::encode(value));
+        value = Base64Encode(value);
     if (!raw && row.特殊标记 == QStringLiteral("l"))
         value = row.特殊标记参数 + value;
     return value;

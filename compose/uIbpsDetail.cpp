@@ -10,6 +10,7 @@
 #include "compose/uInclusionRule.h"
 #include "compose/uSerials.h"
 #include "compose/uTemplateSql.h"
+#include "compose/uXmlDocument.h"
 #include "data/uCommonFunc.h"
 #include "data/uDateText.h"
 #include "data/uDM.h"
@@ -76,7 +77,7 @@ QString producedValue(TIbpsDetail &engine, TIbpsDetailInfo &row)
 // Base64 for mark "B"; unless raw, the amount prefixes of the Xml类型.
 QString presentedValue(const TIbpsDetailInfo &row, const QString &produced, bool raw)
 {
-    QString value = row.特殊标记 == QStringLiteral("B") ? Base64Encode(Gbk::encode(produced)) : produced;
+    QString value = row.特殊标记 == QStringLiteral("B") ? Base64Encode(produced) : produced;
     if (raw)
         return value;
     if (row.Xml类型 == QStringLiteral("AmountText")) {
@@ -249,9 +250,17 @@ QString TIbpsDetail::headerText()
     return text;
 }
 
+QString TIbpsDetail::MessageTypeName() const
+{
+    TRowSet rows;
+    OpenQuery(QStringLiteral("select 报文类型号 from ibpsList where ibpstype=?"), rows, {FIbpsType});
+    return rows.firstValue().trimmed();
+}
+
 QString TIbpsDetail::documentStart()
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + kCrLf + QStringLiteral("<Document>") + kCrLf;
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + kCrLf + DocumentOpenTag(MessageTypeName())
+           + kCrLf;
 }
 
 int TIbpsDetail::groupEnd(int first, int last, bool batchGroups) const
@@ -465,6 +474,23 @@ void TIbpsDetail::ChildDefaults(TChildList &list, int childGroup) const
             list.SetEntry(QString::number(childGroup), QStringLiteral("1"), row.默认值, row.要素名称,
                           QStringLiteral("1"));
     }
+}
+
+void TIbpsDetail::ApplyListDefaults()
+{
+    FChildList.Clear();
+    QList<int> childGroups;
+    for (TIbpsDetailInfo &row : FFields) {
+        row.ListValues.clear();
+        if (row.Kind == 1 || row.ListGroup == 0)
+            continue;
+        if (row.ChildListGroup == 0)
+            row.ListValues.append(row.默认值);
+        else if (!childGroups.contains(row.ChildListGroup))
+            childGroups.append(row.ChildListGroup);
+    }
+    for (int group : childGroups)
+        ChildDefaults(FChildList, group);
 }
 
 QString TIbpsDetail::GetMandatory(const QString &name) const

@@ -57,6 +57,11 @@ public:
     void ComputeValues();
     void LoadChildList(const TChildList &list);
     void ChildDefaults(TChildList &list, int childGroup) const;
+    // The repetitions a new message starts with in its window: every list
+    // group holds one repetition of its rows' defaults, and every child group
+    // one child of those defaults under that repetition. Replaces the list
+    // values and the child list.
+    void ApplyListDefaults();
     QString GetMandatory(const QString &name) const;
     QString GetXmlType(const QString &name) const;
     QString GetAttributeSymbol(const QString &name) const;
@@ -92,6 +97,9 @@ public:
     TChildList &ChildList() { return FChildList; }
     bool HasChildGroups() const;
     bool IsHvps() const; // 大小额类型 of the type is 1
+    // 报文类型号 of the type in ibpsList (the header's MesgType and the
+    // document's namespace); empty when the type has no ibpsList row.
+    QString MessageTypeName() const;
     const QStringList &StoredSeqNos() const { return FSeqNos; }
     const QStringList &PendingSeqNos() const { return FPendingSeqNos; }
     const QString &LoadedSeqNo() const { return FLoadedSeqNo; }

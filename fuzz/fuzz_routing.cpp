@@ -76,14 +76,6 @@ void SetUpRuntime(const QString &dir)
 
 }
 
-// Messages a hand send would show: nobody to show them to.
-class TQuietInteraction : public TUserInteraction
-{
-public:
-    void ShowMessage(TMessageKind, const QString &) override {}
-    bool Ask(const QString &) override { return false; }
-};
-
 TReturnOperate *g_generator = nullptr;
 
 } // namespace

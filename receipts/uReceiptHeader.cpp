@@ -4,6 +4,7 @@
 #include "base/uSettings.h"
 #include "compose/uDateTimePattern.h"
 #include "compose/uSerials.h"
+#include "compose/uXmlDocument.h"
 #include "data/uCommonFunc.h"
 #include "data/uParams.h"
 #include "receipts/uReceiptLookup.h"
@@ -86,16 +87,26 @@ QString BuildHeaderBlock(TReceiptContext &context, const QString &table, const Q
 {
     const TRowSet rows = TemplateRows(QStringLiteral("select * from %1 order by 顺序").arg(table));
     QString header;
+    QString mesgType;
+    bool hasMesgType = false;
     for (int i = 0; i < rows.rowCount(); ++i) {
         const QString eName = rows.value(i, QStringLiteral("EName")).trimmed();
         std::optional<QString> value;
         if (override)
             value = override(eName, rows, i);
-        header += value ? *value : HeaderFieldValue(receiptType, rows, i);
+        const QString text = value ? *value : HeaderFieldValue(receiptType, rows, i);
+        if (eName == QStringLiteral("MesgType")) {
+            mesgType = text.trimmed();
+            hasMesgType = true;
+        }
+        header += text;
     }
     header.replace(QStringLiteral("\\r"), QStringLiteral("\r"));
     header.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-    header += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + context.lineEnd + QStringLiteral("<Document>")
+    // The document's namespace names the type the header's MesgType names.
+    if (!hasMesgType)
+        mesgType = MessageTypeName(receiptType);
+    header += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + context.lineEnd + DocumentOpenTag(mesgType)
               + context.lineEnd;
     context.receiptText = header;
     return header;

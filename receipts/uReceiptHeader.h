@@ -19,8 +19,10 @@ QString HeaderFieldValue(const QString &receiptType, const TRowSet &rows, int ro
 // Walks the header rows of `table` in 顺序 order. For each row, `override`
 // may give the value (already formatted as it must appear); otherwise the
 // row's HeaderFieldValue is used. Then "\r"/"\n" written as two characters
-// become CR/LF, and the XML declaration, line end, "<Document>" and line end
-// follow. The result replaces context.receiptText and is returned.
+// become CR/LF, and the XML declaration, line end, the document's opening tag
+// (DocumentOpenTag of the header's MesgType, or of the type's 报文类型号 when
+// the header has no MesgType row) and line end follow. The result replaces
+// context.receiptText and is returned.
 using THeaderOverride = std::function<std::optional<QString>(const QString &eName, const TRowSet &rows, int row)>;
 QString BuildHeaderBlock(TReceiptContext &context, const QString &table, const QString &receiptType,
                          const THeaderOverride &override);

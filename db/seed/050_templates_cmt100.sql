@@ -8,6 +8,9 @@
 -- (31-42), direction (43-44), message id = work date + 12-digit counter
 -- (45-64), reference id = sending time to the millisecond (65-84), sending
 -- date (85-92), sending time (93-98), "}" (99).
+-- The header is shared by every CMT type that is not built with the
+-- small-value header (pkgHEADADD, 140): system and flag follow
+-- cmtList.大小额类型 of the type.
 insert into cmtList (cmtcode, ibpstype, 大小额类型, 业务类型) values
   ('100', '100', 1, '1');
 
@@ -29,6 +32,7 @@ insert into cmtHEAD (顺序, EName, CName, 相对位移, 长度, 属性, 默认�
 
 -- Body fields in the order of the CMT100 tag list. 32A: currency symbol +
 -- 15-digit amount in fen (特殊标记 7); 0BC: counter (特殊标记 5) padded to 8.
+-- CEF: two-digit business kind of the 100 window's combo (cmtBusinessKind, 142).
 insert into cmtINFO (CMTCODE, 顺序, Tag, 要素名称, 默认值, 特殊标记, 特殊标记参数, 格式, 是否强制项, 属性符号, 长度) values
   ('100', 1,  '30A', '委托日期',         '',               '1', '当前工作日',     '%-8s',  'M', 'n', '8'),
   ('100', 2,  '32A', '货币符号、金额',   '100.00',         '7', '',               '0%15s', 'M', 'n', '18'),
@@ -44,7 +48,7 @@ insert into cmtINFO (CMTCODE, 顺序, Tag, 要素名称, 默认值, 特殊标记
   ('100', 12, '59C', '收款人账号',       '6222000000000002', '', '',              '%-32s', 'M', 'X', '32'),
   ('100', 13, '59A', '收款人名称',       '李四',           '',  '',               '',      'M', 'X', '60'),
   ('100', 14, '59B', '收款人地址',       '',               '',  '',               '',      '',  'X', '60'),
-  ('100', 15, 'CEF', '业务种类',         '02102',          '',  '',               '%-5s',  'M', 'n', '5'),
+  ('100', 15, 'CEF', '业务种类',         '00',             '',  '',               '%-2s',  'M', 'n', '2'),
   ('100', 16, '0BC', '支付交易序号',     '',               '5', 'cmt支付交易序号', '0%8s', 'M', 'n', '8'),
   ('100', 17, '010', '发报中心代码',     '1000',           '',  '',               '%-4s',  'M', 'n', '4'),
   ('100', 18, '0B9', '收报中心代码',     '2900',           '',  '',               '%-4s',  'M', 'n', '4'),

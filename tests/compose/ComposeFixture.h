@@ -89,15 +89,25 @@ inline void SetParamOf(const QString &bank, const QString &name, const QString &
     ExecSql(QStringLiteral("insert into ParamInfo (ParamID, ParamName, ParamValue) values (?,?,?)"), {bank, name, value});
 }
 
-// The XML body between "<Document>" CR LF and "</Document>".
+// The line that opens the document element, without its CR LF.
+inline QString DocumentLineOf(const QString &message)
+{
+    const qsizetype from = message.indexOf(QStringLiteral("<Document"));
+    const qsizetype end = message.indexOf(QStringLiteral("\r\n"), from);
+    if (from < 0 || end < 0)
+        return QStringLiteral("<no document>");
+    return message.mid(from, end - from);
+}
+
+// The XML body between the document's opening line and "</Document>".
 inline QString BodyOf(const QString &message)
 {
-    const QString start = QStringLiteral("<Document>\r\n");
-    const qsizetype from = message.indexOf(start);
+    const qsizetype from = message.indexOf(QStringLiteral("<Document"));
+    const qsizetype start = message.indexOf(QStringLiteral(">\r\n"), from);
     const qsizetype to = message.lastIndexOf(QStringLiteral("</Document>"));
-    if (from < 0 || to < from)
+    if (from < 0 || start < 0 || to < start)
         return QStringLiteral("<no document>");
-    return message.mid(from + start.size(), to - from - start.size());
+    return message.mid(start + 3, to - start - 3);
 }
 
 inline int CountOf(const QString &text, const QString &part)

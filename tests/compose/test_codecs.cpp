@@ -32,6 +32,9 @@ TEST(Base64, RoundTripsAndPadsLikeTheStandard)
         EXPECT_EQ(Base64EncodeTable(c.bytes), c.text);
         EXPECT_EQ(Base64Decode(c.text), c.bytes) << c.text.toStdString();
     }
+    // A text is encoded as its GBK bytes.
+    EXPECT_EQ(Base64Encode(QStringLiteral("中文附言")), "1tDOxLi90dQ=");
+    EXPECT_EQ(Gbk::decode(Base64Decode(Base64Encode(QStringLiteral("附言ab")))), QStringLiteral("附言ab"));
     // Every byte value survives a round trip.
     QByteArray all;
     for (int i = 0; i < 256; ++i)
@@ -51,6 +54,11 @@ TEST(Base64, RejectsBadLengthAndForeignCharactersWithTheirTexts)
         {"YQ=", "Invalid Base64 length"},
         {"YW*j", "#42: Invalid char in Base64"},
         {"YW j", "#32: Invalid char in Base64"},
+        // Length and characters count in GBK bytes: 中 is 0xD6 0xD0.
+        {QStringLiteral("中AB"), "#214: Invalid char in Base64"},
+        {QStringLiteral("YW中"), "#214: Invalid char in Base64"},
+        {QStringLiteral("YWJ中"), "Invalid Base64 length"},
+        {QStringLiteral("中"), "Invalid Base64 length"},
     };
     for (const Case &c : cases) {
         try {

@@ -52,10 +52,9 @@ QMap<QString, int> parseElements(const QString &xml, QString *error)
     return counts;
 }
 
-// Validates the document against the published schema of its type when
-// xmllint and the schema are on this machine; the document is written
-// without its namespace, which is added for the check.
-void expectSchemaValid(const TestRuntime &runtime, const QString &xml, const QString &family, const QString &msgType)
+// Validates the document, exactly as composed, against the published schema
+// of its type when xmllint and the schema are on this machine.
+void expectSchemaValid(const TestRuntime &runtime, const QString &xml, const QString &msgType)
 {
     const QString xmllint = QStandardPaths::findExecutable("xmllint");
     const QString dir = qEnvironmentVariable("QUELLMAR_XSD_DIR", "/work/shared/reference/xsd");
@@ -64,15 +63,12 @@ void expectSchemaValid(const TestRuntime &runtime, const QString &xml, const QSt
         std::printf("schema check skipped (no xmllint or %s)\n", qPrintable(xsd));
         return;
     }
-    QString document = xml;
-    document.replace("<Document>",
-                     "<Document xmlns=\"urn:cnaps:std:" + family + ":2010:tech:xsd:" + msgType + "\">");
     QFile file(runtime.path(msgType + ".xml"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(document.toUtf8());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(xml.toUtf8());
     file.close();
     const ProcessResult check = run(xmllint, {"--noout", "--schema", xsd, file.fileName()});
-    EXPECT_EQ(check.exitCode, 0) << check.err.toStdString() << document.toStdString();
+    EXPECT_EQ(check.exitCode, 0) << check.err.toStdString() << xml.toStdString();
 }
 
 class ComposeCommand : public ::testing::Test
@@ -111,7 +107,8 @@ TEST_F(ComposeCommand, Compose121PrintsTheHeaderBlockAndAValidDocument)
     EXPECT_EQ(header.mid(55, 3), "XML");
 
     const QString xml = result.out.mid(132);
-    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Document>\r\n"));
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                               "<Document xmlns=\"urn:cnaps:std:beps:2010:tech:xsd:beps.121.001.01\">\r\n"));
     QString error;
     const QMap<QString, int> elements = parseElements(xml, &error);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
@@ -119,7 +116,7 @@ TEST_F(ComposeCommand, Compose121PrintsTheHeaderBlockAndAValidDocument)
     EXPECT_EQ(elements.value("CstmrCdtTrfInf"), 1);
     EXPECT_EQ(elements.value("NPCPrcInf"), 0); // optional block without values
     EXPECT_TRUE(result.out.contains("<Nm>张三</Nm>")); // UTF-8 on stdout
-    expectSchemaValid(runtime, xml, "beps", "beps.121.001.01");
+    expectSchemaValid(runtime, xml, "beps.121.001.01");
 }
 
 TEST_F(ComposeCommand, ComposesAStoredDraftWithItsChildGroups)
@@ -165,7 +162,7 @@ TEST_F(ComposeCommand, ComposesAStoredDraftWithItsChildGroups)
     EXPECT_TRUE(xml.contains("<Amt Ccy=\"CNY\">20.50</Amt>"));
     EXPECT_LT(xml.indexOf("<MT>hvps.112.001.01</MT>"), xml.indexOf("<Amt Ccy=\"CNY\">7</Amt>"));
     EXPECT_GT(xml.indexOf("<MT>hvps.112.001.01</MT>"), xml.indexOf("<Amt Ccy=\"CNY\">20.50</Amt>"));
-    expectSchemaValid(runtime, xml, "hvps", "hvps.713.001.01");
+    expectSchemaValid(runtime, xml, "hvps.713.001.01");
 }
 
 TEST_F(ComposeCommand, ComposesACmtMessage)
@@ -243,7 +240,7 @@ TEST_F(ComposeCommand, SeededVariantsOf121FollowTheSchema)
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         EXPECT_EQ(elements.value(c.present), 1) << c.businessType.toStdString();
         EXPECT_EQ(elements.value("CstmrCdtTrfAddtlInf"), c.businessType == "A100" ? 0 : 1);
-        expectSchemaValid(runtime, xml, "beps", "beps.121.001.01");
+        expectSchemaValid(runtime, xml, "beps.121.001.01");
     }
     TDM::Close();
 }

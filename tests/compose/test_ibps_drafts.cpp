@@ -193,6 +193,7 @@ TEST_F(ComposeTest, BatchMessageRepeatsTheLoopElementPerPendingEntryInOrder)
     ASSERT_EQ(engine.PendingSeqNos().size(), 3);
     engine.SetValue("笔数", "3");
     const QString message = engine.BuildBatchMessage(true);
+    EXPECT_EQ(DocumentLineOf(message), "<Document xmlns=\"urn:cnaps:std:beps:2010:tech:xsd:beps.951.001.01\">");
     EXPECT_EQ(BodyOf(message), " <Root>\r\n  <Hdr>3</Hdr>\r\n"
                                "  <Tx>\r\n   <Nm>A</Nm>\r\n   <L>\r\n    <V>a1</V>\r\n   </L>\r\n  </Tx>\r\n"
                                "  <Tx>\r\n   <Nm>B</Nm>\r\n   <L>\r\n    <V>b1</V>\r\n   </L>\r\n"

@@ -1,5 +1,6 @@
 // The XML template engine on small fixture templates: element lines,
 // repeating and child groups, inclusion rules, value marks and counters.
+// The fixture types are numbered 06x, a range no seeded message type uses.
 
 #include "ComposeFixture.h"
 
@@ -19,15 +20,19 @@ TplRow With(TplRow row, const QString &mark, const QString &param)
 
 TEST_F(ComposeTest, MandatoryEmptyIsAnEmptyPairOptionalEmptyIsLeftOut)
 {
-    InsertTemplate("901", {Markup("<Root>", 1), Element("A", "甲", 2, true), Element("B", "乙", 2, false),
+    InsertTemplate("061", {Markup("<Root>", 1), Element("A", "甲", 2, true), Element("B", "乙", 2, false),
                            Element("C", "丙", 2, false, "x"), Markup("</Root>", 1)});
     TIbpsDetail engine;
-    engine.LoadType("901");
+    engine.LoadType("061");
     engine.LoadBySeqNo("", false);
     const QString message = engine.BuildMessage(true);
     EXPECT_EQ(BodyOf(message), " <Root>\r\n  <A></A>\r\n  <C>x</C>\r\n </Root>\r\n");
+    // A type without an ibpsList row has no namespace to write.
     EXPECT_TRUE(message.endsWith("\r\n<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Document>\r\n"
                                  " <Root>\r\n  <A></A>\r\n  <C>x</C>\r\n </Root>\r\n</Document>"));
+    // Nor does one whose 报文类型号 is empty.
+    ExecSql("insert into ibpsList (ibpstype, 报文类型号, 大小额类型) values ('061', ' ', 2)");
+    EXPECT_EQ(DocumentLineOf(engine.BuildMessage(true)), "<Document>");
     // Names no row has read as empty and write nothing.
     engine.SetValue("无此要素", "v");
     EXPECT_EQ(engine.GetValue("无此要素"), "");
@@ -35,11 +40,11 @@ TEST_F(ComposeTest, MandatoryEmptyIsAnEmptyPairOptionalEmptyIsLeftOut)
 
 TEST_F(ComposeTest, RepeatingGroupRepeatsPerValueAndVanishesWithoutValues)
 {
-    InsertTemplate("901", {Markup("<Root>", 1), InGroup(Markup("<G>", 2), 1), InGroup(Element("V", "值", 3, true), 1),
+    InsertTemplate("061", {Markup("<Root>", 1), InGroup(Markup("<G>", 2), 1), InGroup(Element("V", "值", 3, true), 1),
                            InGroup(Element("W", "备注", 3, false, "d"), 1), InGroup(Markup("</G>", 2), 1),
                            Element("T", "尾", 2, true, "t"), Markup("</Root>", 1)});
     TIbpsDetail engine;
-    engine.LoadType("901");
+    engine.LoadType("061");
     engine.LoadBySeqNo("", false);
     EXPECT_EQ(BodyOf(engine.BuildMessage(true)), " <Root>\r\n  <T>t</T>\r\n </Root>\r\n");
 
@@ -59,12 +64,13 @@ TEST_F(ComposeTest, RepeatingGroupRepeatsPerValueAndVanishesWithoutValues)
 
 TEST_F(ComposeTest, NestedGroupsRenderTheirChildrenPerParent)
 {
-    InsertTemplate("902", {Markup("<Root>", 1), InGroup(Markup("<P>", 2), 1), InGroup(Element("N", "父", 3, true), 1),
+    InsertTemplate("062", {Markup("<Root>", 1), InGroup(Markup("<P>", 2), 1), InGroup(Element("N", "父", 3, true), 1),
                            InGroup(Markup("<C>", 3), 1, 1), InGroup(Element("V", "子", 4, true), 1, 1),
                            InGroup(Element("K", "子备注", 4), 1, 1), InGroup(Markup("</C>", 3), 1, 1),
                            InGroup(Markup("</P>", 2), 1), Markup("</Root>", 1)});
+    ExecSql("insert into ibpsList (ibpstype, 报文类型号, 大小额类型) values ('062', 'saps.062.001.01', 2)");
     TIbpsDetail engine;
-    engine.LoadType("902");
+    engine.LoadType("062");
     engine.LoadBySeqNo("", false);
     EXPECT_TRUE(engine.HasChildGroups());
     engine.AddListValue("父", "p1");
@@ -76,7 +82,9 @@ TEST_F(ComposeTest, NestedGroupsRenderTheirChildrenPerParent)
     children.SetEntry("1", "1", "b", "子", "2");
     children.SetEntry("1", "2", "c", "子", "1");
     engine.LoadChildList(children);
-    EXPECT_EQ(BodyOf(engine.BuildMessageNested(true)),
+    const QString nested = engine.BuildMessageNested(true);
+    EXPECT_EQ(DocumentLineOf(nested), "<Document xmlns=\"urn:cnaps:std:saps:2010:tech:xsd:saps.062.001.01\">");
+    EXPECT_EQ(BodyOf(nested),
               " <Root>\r\n"
               "  <P>\r\n   <N>p1</N>\r\n"
               "   <C>\r\n    <V>a</V>\r\n    <K>ka</K>\r\n   </C>\r\n"
@@ -91,6 +99,12 @@ TEST_F(ComposeTest, NestedGroupsRenderTheirChildrenPerParent)
     engine.ChildDefaults(defaults, 1);
     EXPECT_EQ(defaults.Count(), 2);
     EXPECT_EQ(defaults.ChildCount("1", "1"), 1);
+
+    // A new message: one repetition of the group and one child, from the
+    // defaults, in place of the values held before.
+    engine.ApplyListDefaults();
+    EXPECT_EQ(BodyOf(engine.BuildMessageNested(true)),
+              " <Root>\r\n  <P>\r\n   <N></N>\r\n   <C>\r\n    <V></V>\r\n   </C>\r\n  </P>\r\n </Root>\r\n");
 }
 
 TEST_F(ComposeTest, InclusionRulesByBusinessTypeListedValuesAndLoadingCheck)
@@ -109,13 +123,13 @@ TEST_F(ComposeTest, InclusionRulesByBusinessTypeListedValuesAndLoadingCheck)
                         Element("Y", "乙", 2)};
     for (TplRow &h : holders)
         h.af = 4; // hold values, never written
-    InsertTemplate("903", {holders[0], holders[1], holders[2], holders[3],
+    InsertTemplate("063", {holders[0], holders[1], holders[2], holders[3],
                            rule("R1", 1, "A100,A101", ""), rule("R2", 1, "A100", "02102"),
                            rule("R3", 3, "业务种类编码", ",02102,02103,"),
                            rule("R4", 3, "业务类型编码|业务种类编码", ",A100,|,02102,"), rule("R5", 4, "", ""),
                            rule("R0", 0, "", ""), check});
     TIbpsDetail engine;
-    engine.LoadType("903");
+    engine.LoadType("063");
 
     struct Case
     {
@@ -153,13 +167,13 @@ TEST_F(ComposeTest, AmountPrefixesAttributesAndWrittenTextTransforms)
     summary.xml = "SummaryAmountText";
     TplRow optionalAmount = Element("Opt", "可选金额", 2, false);
     optionalAmount.xml = "AmountText";
-    InsertTemplate("904", {Markup("<Root>", 1), amount, summary, optionalAmount,
+    InsertTemplate("064", {Markup("<Root>", 1), amount, summary, optionalAmount,
                            With(Element("CtrlSum", "总金额", 2, true, "12.50"), "7", "Ccy=\"%s\"|CNY"),
                            With(Element("Img", "影像", 2, true, "中文"), "B", ""),
                            [] { TplRow r = Element("Ustrd", "附言", 2, false, "A&B<C>"); r.cmttag = "F1A"; return r; }(),
                            Markup("</Root>", 1)});
     TIbpsDetail engine;
-    engine.LoadType("904");
+    engine.LoadType("064");
     engine.LoadBySeqNo("", false);
     TIbpsDetailInfo &amountRow = engine.Fields()[1];
     TIbpsDetailInfo &summaryRow = engine.Fields()[2];
@@ -196,13 +210,13 @@ TEST_F(ComposeTest, ParametersCopiesAndDefaultsAppliedAtLoad)
 {
     TplRow shownParam = With(Element("D", "委托日期", 2, true), "1", "小额工作日");
     shownParam.df = 1;
-    InsertTemplate("905", {Markup("<Root>", 1), With(Element("P", "接收行", 2, true), "1", "参与者行号"), shownParam,
+    InsertTemplate("065", {Markup("<Root>", 1), With(Element("P", "接收行", 2, true), "1", "参与者行号"), shownParam,
                            With(Element("C", "副本", 2, true), "9", "接收行"),
                            With(Element("N", "类型", 2, true), "6", ""),
                            With(Element("T", "时间", 2, true), "t", "yyyy-mm-dd\"T\"hh:nn:ss"),
                            Markup("</Root>", 1)});
     TIbpsDetail engine;
-    engine.LoadType("905");
+    engine.LoadType("065");
     EXPECT_EQ(engine.DefaultByName("接收行"), "313290000017");
     EXPECT_EQ(engine.DefaultByName("委托日期"), "2013-01-01"); // work dates as yyyy-mm-dd
     EXPECT_EQ(engine.DefaultByName("副本"), "313290000017");
@@ -212,7 +226,7 @@ TEST_F(ComposeTest, ParametersCopiesAndDefaultsAppliedAtLoad)
     engine.SetValue("接收行", "ignored");     // a hidden one takes the parameter
     EXPECT_EQ(BodyOf(engine.BuildMessage(true)),
               " <Root>\r\n  <P>313290000017</P>\r\n  <D>2013-02-03</D>\r\n  <C>313290000017</C>\r\n"
-              "  <N>905</N>\r\n  <T>2013-01-02T09:05:07</T>\r\n </Root>\r\n");
+              "  <N>065</N>\r\n  <T>2013-01-02T09:05:07</T>\r\n </Root>\r\n");
 }
 
 TEST_F(ComposeTest, CountersAreConsumedByEveryBuildUnderRuleZero)
@@ -220,12 +234,12 @@ TEST_F(ComposeTest, CountersAreConsumedByEveryBuildUnderRuleZero)
     SetParamOf("SHA", "C5", "0000000099");
     SetParamOf("SHA", "C8", "7");
     SetParamOf("SHA", "C12", "120000000009");
-    InsertTemplate("906", {Markup("<Root>", 1), With(Element("S", "序号", 2, true), "5", "C5"),
+    InsertTemplate("066", {Markup("<Root>", 1), With(Element("S", "序号", 2, true), "5", "C5"),
                            With(Element("L", "长序号", 2, true), "5", "C12"),
                            With(Element("M", "报文标识号", 2, true), "8", "C8"),
                            With(Element("E", "空计数", 2, false), "5", "无此计数"), Markup("</Root>", 1)});
     TIbpsDetail engine;
-    engine.LoadType("906");
+    engine.LoadType("066");
     engine.LoadBySeqNo("", false);
     const QString first = engine.BuildMessage(true);
     EXPECT_EQ(BodyOf(first), " <Root>\r\n  <S>0000000099</S>\r\n  <L>120000000009</L>\r\n"
@@ -248,11 +262,11 @@ TEST_F(ComposeTest, CountersAreConsumedByEveryBuildUnderRuleZero)
 
 TEST_F(ComposeTest, HeaderIsPreparedOnOpeningAndRecomputedOnBuild)
 {
-    InsertTemplate("907", {Markup("<Root/>", 1)});
-    ExecSql("insert into ibpsList (ibpstype, 报文类型号, 大小额类型) values ('907', 'hvps.907.001.01', 1)");
+    InsertTemplate("067", {Markup("<Root/>", 1)});
+    ExecSql("insert into ibpsList (ibpstype, 报文类型号, 大小额类型) values ('067', 'hvps.067.001.01', 1)");
     SetParamOf("SHA", "大额工作日", "20130105");
     TIbpsDetail engine;
-    engine.LoadType("907");
+    engine.LoadType("067");
     engine.SetHeaderDefault("保留域", "ABC"); // stands: the row only reformats
     QString message = engine.BuildMessage(true);
     const QString header = message.left(message.indexOf("\r\n") + 2);
@@ -261,16 +275,20 @@ TEST_F(ComposeTest, HeaderIsPreparedOnOpeningAndRecomputedOnBuild)
     EXPECT_EQ(header.mid(5, 14), "290000000000  ");
     EXPECT_EQ(header.mid(19, 4), "HVPS");
     EXPECT_EQ(header.mid(41, 14), "20130102090507");
-    EXPECT_EQ(header.mid(58, 20), "hvps.907.001.01     ");
-    EXPECT_EQ(header.mid(63, 3), "907");
+    EXPECT_EQ(header.mid(58, 20), "hvps.067.001.01     ");
+    EXPECT_EQ(header.mid(63, 3), "067");
     EXPECT_EQ(header.mid(78, 8), "20130105"); // HVPS types take the 大额工作日
     EXPECT_EQ(header.mid(120, 9), "ABC      ");
     EXPECT_TRUE(header.endsWith("}\r\n"));
+    // The document carries the namespace of the type the header names.
+    EXPECT_EQ(message.mid(132), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                                "<Document xmlns=\"urn:cnaps:std:hvps:2010:tech:xsd:hvps.067.001.01\">\r\n"
+                                " <Root/>\r\n</Document>");
 
     // Without header rows the build fails with the engine's message.
     ExecSql("delete from ibpsHEAD");
     TIbpsDetail bare;
-    bare.LoadType("907");
+    bare.LoadType("067");
     runtime->interaction().clear();
     EXPECT_EQ(bare.BuildMessage(true), "");
     EXPECT_TRUE(runtime->interaction().shown().isEmpty());

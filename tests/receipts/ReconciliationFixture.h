@@ -138,31 +138,32 @@ inline int ElementCount(const QString &xml, const QString &name)
 }
 
 // Every message parses; with xmllint and the published schema at hand it
-// also validates (the namespace is added for the check).
+// also validates, exactly as built.
 inline void ExpectValidMessage(const TestRuntime &runtime, const QString &message, const QString &msgType)
 {
     const QString xml = XmlPart(message);
     QXmlStreamReader reader(xml);
-    while (!reader.atEnd())
-        reader.readNext();
+    QString documentNamespace;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QStringLiteral("Document"))
+            documentNamespace = reader.namespaceUri().toString();
+    }
     ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString() << "\n" << xml.toStdString();
+    EXPECT_EQ(documentNamespace, QStringLiteral("urn:cnaps:std:%1:2010:tech:xsd:%2").arg(msgType.section(u'.', 0, 0), msgType));
 
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     const QString xsd = QDir(qEnvironmentVariable("QUELLMAR_XSD_DIR", QStringLiteral("/work/shared/reference/xsd")))
                             .filePath(msgType + QStringLiteral(".xsd"));
     if (xmllint.isEmpty() || !QFile::exists(xsd))
         return;
-    QString document = xml;
-    document.replace(QStringLiteral("<Document>"), QStringLiteral("<Document xmlns=\"urn:cnaps:std:%1:2010:tech:xsd:%2\">")
-                                                       .arg(msgType.left(4), msgType));
     QFile file(runtime.path(msgType + QStringLiteral(".xml")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(document.toUtf8());
+    file.write(xml.toUtf8());
     file.close();
     QProcess check;
     check.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, file.fileName()});
     ASSERT_TRUE(check.waitForFinished(30000));
-    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString() << "\n" << document.toStdString();
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString() << "\n" << xml.toStdString();
 }
 
 class ReconciliationTest : public ::testing::Test

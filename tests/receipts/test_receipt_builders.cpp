@@ -135,13 +135,14 @@ TEST_F(ReceiptBuilders, ReceiptHeaderSwapsSenderAndReceiverAndNamesTheSenderByRe
     {
         const char *type;
         QString sender;
+        QString messageType; // MesgType of the header and the document's namespace
     };
     const Case cases[] = {
-        {"900", kCentralNode},       // the simulator's own node
-        {"124", kCentralNode},       // the received OrigReceiver
-        {"404", "402100000018"},     // the received InstdDrctPty
-        {"397", "402100000077"},     // after "/A01/"
-        {"990", kCentralNode},
+        {"900", kCentralNode, "ccms.900.001.02"},   // the simulator's own node
+        {"124", kCentralNode, "beps.124.001.01"},   // the received OrigReceiver
+        {"404", "402100000018", "beps.404.001.01"}, // the received InstdDrctPty
+        {"397", "402100000077", "beps.397.001.01"}, // after "/A01/"
+        {"990", kCentralNode, "ccms.990.001.02"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
@@ -155,8 +156,11 @@ TEST_F(ReceiptBuilders, ReceiptHeaderSwapsSenderAndReceiverAndNamesTheSenderByRe
         EXPECT_EQ(ReceivedSlice(header, 24, 14), ReceivedSlice(received, 6, 14));
         EXPECT_EQ(ReceivedSlice(header, 38, 4), ReceivedSlice(received, 20, 4));
         EXPECT_EQ(ReceivedSlice(header, 56, 3), QStringLiteral("XML"));
-        EXPECT_EQ(ReceivedSlice(header, 64, 3), QString::fromUtf8(c.type));
-        EXPECT_TRUE(context.receiptText.endsWith(QStringLiteral("<Document>\r\n")));
+        EXPECT_EQ(ReceivedSlice(header, 59, 20), c.messageType.leftJustified(20));
+        EXPECT_TRUE(context.receiptText.endsWith(QStringLiteral("<Document xmlns=\"urn:cnaps:std:") + c.messageType.left(4)
+                                                 + QStringLiteral(":2010:tech:xsd:") + c.messageType
+                                                 + QStringLiteral("\">\r\n")))
+            << context.receiptText.mid(132).toStdString();
     }
 }
 
