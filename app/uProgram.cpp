@@ -7,20 +7,42 @@
 
 #include "app/uCheckTemplatesCommand.h"
 #include "app/uComposeCommand.h"
+#include "app/uDesktop.h"
 #include "app/uHeadless.h"
 #include "app/uSendCommand.h"
 #include "base/uConfigIni.h"
 #include "base/uLog.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The desktop program needs a QApplication; everything else runs on a
+// QCoreApplication and needs no display.
+bool wantsWindows(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char *option : {"--headless", "--send", "--compose", "--check-templates", "--help", "-h"})
+            if (std::strcmp(argv[i], option) == 0 || std::strncmp(argv[i], "--send=", 7) == 0
+                || std::strncmp(argv[i], "--compose=", 10) == 0)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    const bool windows = wantsWindows(argc, argv);
+    std::unique_ptr<QCoreApplication> app = windows ? std::make_unique<QApplication>(argc, argv)
+                                                    : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quellmar"));
 
     QCommandLineParser parser;
@@ -50,7 +72,7 @@ int main(int argc, char **argv)
                                      QStringLiteral("DIR"));
     parser.addOption(checkTemplates);
     parser.addOption(schemas);
-    parser.process(app);
+    parser.process(*app);
 
     if (parser.isSet(config))
         ConfigIni::SetPath(parser.value(config));
@@ -63,7 +85,7 @@ int main(int argc, char **argv)
         return RunComposeCommand({parser.value(compose), parser.value(seqno), parser.isSet(cmt)});
     if (parser.isSet(checkTemplates))
         return RunCheckTemplatesCommand(parser.value(schemas));
-    if (!parser.isSet(headless))
-        std::fprintf(stderr, "This build has no desktop windows yet: running without windows.\n");
-    return RunHeadless();
+    if (!windows)
+        return RunHeadless();
+    return RunDesktop();
 }

@@ -1,0 +1,57 @@
+#include "gui/uGuiInteraction.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QThread>
+
+namespace {
+
+bool onGuiThread()
+{
+    return QThread::currentThread() == qApp->thread();
+}
+
+} // namespace
+
+void TGuiInteraction::showNow(TMessageKind kind, const QString &text)
+{
+    QWidget *parent = m_parent ? m_parent.data() : QApplication::activeWindow();
+    switch (kind) {
+    case TMessageKind::Information:
+        QMessageBox::information(parent, MessageCaption(kind), text);
+        break;
+    case TMessageKind::Error:
+        QMessageBox::critical(parent, MessageCaption(kind), text);
+        break;
+    case TMessageKind::Plain:
+        QMessageBox::information(parent, MessageCaption(kind), text);
+        break;
+    }
+}
+
+bool TGuiInteraction::askNow(const QString &question)
+{
+    QWidget *parent = m_parent ? m_parent.data() : QApplication::activeWindow();
+    return QMessageBox::question(parent, QuestionCaption(), question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+void TGuiInteraction::ShowMessage(TMessageKind kind, const QString &text)
+{
+    if (onGuiThread()) {
+        showNow(kind, text);
+        return;
+    }
+    QMetaObject::invokeMethod(qApp, [this, kind, text] { showNow(kind, text); }, Qt::QueuedConnection);
+}
+
+bool TGuiInteraction::Ask(const QString &question)
+{
+    if (onGuiThread())
+        return askNow(question);
+    bool answer = false;
+    QMetaObject::invokeMethod(
+        qApp, [this, &answer, question] { answer = askNow(question); }, Qt::BlockingQueuedConnection);
+    return answer;
+}
