@@ -22,7 +22,7 @@ struct TAgentServer::TConnection
 
 namespace {
 
-constexpr qint64 kIdleBeforeEviction = 1000;
+constexpr qint64 kIdleBeforeEviction = 20;
 constexpr int kWaitForRoomMs = 2000;
 
 void serveConnection(TAgentServer::TConnection &connection, const TStopSignal &stop,

@@ -19,8 +19,8 @@
 // that connection only.
 //
 // At most `maxConnections` connections are served at once. When a further
-// one arrives, the connection that has been idle longest (no byte for a
-// second and no frame half read) is closed to make room; when none is idle,
+// one arrives, the connection that has been idle longest (and holds no half
+// read frame) is closed to make room; when none is idle,
 // the new one waits briefly for a free place and is otherwise closed at once.
 // Both are logged. When the process runs out of file descriptors, accepting
 // pauses briefly and goes on.

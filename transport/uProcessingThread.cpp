@@ -63,6 +63,17 @@ bool TProcessingThread::Finish(int milliseconds)
     return true;
 }
 
+int TProcessingThread::Abandon()
+{
+    QMutexLocker guard(&m_lock);
+    const int count = int(m_queue.size());
+    m_queue.clear();
+    m_finishing = true;
+    m_itemQueued.wakeAll();
+    m_spaceFreed.wakeAll();
+    return count;
+}
+
 void TProcessingThread::Join()
 {
     std::unique_ptr<std::thread> thread;

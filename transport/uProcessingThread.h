@@ -47,6 +47,8 @@ public:
     // Gives true when it ended within `milliseconds` (it keeps going
     // otherwise; call Join to wait for it).
     bool Finish(int milliseconds);
+    // Drops what is still queued (it was never answered); gives how many.
+    int Abandon();
     void Join();
 
     // True when nothing is queued or being processed.

@@ -177,11 +177,17 @@ void TTransport::Stop(int drainMs)
 {
     StopListening();
     if (!m_processing->Finish(drainMs)) {
+        // The bank side does not take what is written: give up writing, store
+        // what can still be stored in a moment, and leave the rest unanswered
+        // (the bank got no 990 for it).
         WriteLog(QStringLiteral("程序退出：处理线程未在时限内结束，中止向后台的写入"));
         for (const TServerInfo &row : Servers())
             if (row.participant)
                 row.participant->Abort();
-        m_processing->Finish(-1);
+        if (!m_processing->Finish(drainMs)) {
+            const int dropped = m_processing->Abandon();
+            WriteLog(QStringLiteral("程序退出：") + QString::number(dropped) + QStringLiteral("条已接收的报文未处理"));
+        }
     }
     m_processing->Join();
     // The agent server's threads may be blocked writing to a stalled bank

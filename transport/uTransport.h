@@ -67,12 +67,13 @@ public:
 
     TProcessingThread &Processing();
 
-    // Ends everything, in reverse order of starting: listeners, agent
-    // server, then the processing thread finishes what it holds (after
-    // `drainMs` further writes to the bank side give up at once, so a
-    // stalled peer cannot hold the program), then the participant
-    // connections close. Safe to call more than once.
-    void Stop(int drainMs = 1000);
+    // Ends everything, in reverse order of starting: listeners, the
+    // processing thread finishes what it holds, agent server, participant
+    // connections. When the processing thread takes longer than `drainMs`,
+    // writes to the bank side give up at once; after another `drainMs` what
+    // is still queued is dropped unanswered, so a stalled peer cannot hold
+    // the program. Safe to call more than once.
+    void Stop(int drainMs = 600);
 
 private:
     std::unique_ptr<TProcessingThread> m_processing;

@@ -101,6 +101,18 @@ void TBankEndpoint::GoDown()
     EXPECT_TRUE(m_socket.valid()) << "cannot keep the bank endpoint's port " << m_port;
 }
 
+void TBankEndpoint::SetStalled(bool stalled)
+{
+    m_stalled = stalled;
+}
+
+void TBankEndpoint::ShrinkReceiveBuffer()
+{
+    // Accepted connections take the listening socket's buffer size.
+    const int size = 4096;
+    ::setsockopt(m_socket.fd(), SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+}
+
 void TBankEndpoint::acceptLoop()
 {
     TStopSignal *stop = m_stop.get();
@@ -123,6 +135,8 @@ void TBankEndpoint::readLoop(int fd)
     TFrameReader reader(TFrameReader::Kind::Listener);
     std::vector<char> buffer(64 * 1024);
     for (;;) {
+        while (m_stalled && !stop->raised())
+            QThread::msleep(10);
         QString error;
         const qint64 got = ReceiveSome(fd, buffer.data(), qint64(buffer.size()), stop, &error);
         if (got <= 0) {
@@ -342,8 +356,7 @@ void FaultTest::SetUp()
     ExecSql(QStringLiteral("update serverinfo set serverip='127.0.0.1', serverport=?, serverlistenport=?, "
                            "agentip='127.0.0.1', agentport=?"),
             {bank.Port(), listenPort, agentPort});
-    runtime.writeConfig(QStringLiteral("configini=0\r\nagentmode=1\r\nlocalcode=QUELLMARCENTRE\r\nProfile=SHA\r\n"
-                                       "database=quellmar.db\r\n"));
+    WriteConfig();
 
     TBusinessSet settings;
     settings.Clear();
@@ -360,6 +373,13 @@ void FaultTest::SetUp()
     maker = std::make_unique<TMessageMaker>(ConfigPath());
     ASSERT_TRUE(maker->Valid());
     simulator = std::make_unique<TSimulatorProcess>(ConfigPath());
+}
+
+void FaultTest::WriteConfig(const QString &extraLines)
+{
+    runtime.writeConfig(QStringLiteral("configini=0\r\nagentmode=1\r\nlocalcode=QUELLMARCENTRE\r\nProfile=SHA\r\n"
+                                       "database=quellmar.db\r\n")
+                        + extraLines);
 }
 
 void FaultTest::TearDown()

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -49,6 +50,11 @@ public:
     void SetFrameHook(std::function<void(const QByteArray &)> hook);
     void GoDown();
     void ComeUp();
+    // A stalled endpoint accepts connections but reads nothing until it is
+    // told to read again; with a small receive buffer the sender's writes
+    // block soon.
+    void SetStalled(bool stalled);
+    void ShrinkReceiveBuffer();
 
     QList<QByteArray> Frames() const;
     qsizetype FrameCount() const;
@@ -74,6 +80,7 @@ private:
     int m_broken = 0;
     int m_connections = 0;
     int m_open = 0;
+    std::atomic<bool> m_stalled{false};
     std::function<void(const QByteArray &)> m_hook;
 };
 
@@ -153,6 +160,8 @@ protected:
     void TearDown() override;
 
     QString ConfigPath() const { return runtime.path(QStringLiteral("quellmar.ini")); }
+    // Writes quellmar.ini in the server role, with further "key=value" lines.
+    void WriteConfig(const QString &extraLines = {});
     int RowCount(const QString &sql, const QVariantList &binds = {}) const;
     // Value rows a stored 121 has: the template's rows that are not markup.
     int TemplateValueRows(const QString &type) const;

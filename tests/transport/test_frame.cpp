@@ -86,6 +86,46 @@ TEST(Frame, BadHeadersAndShortBodies)
     EXPECT_EQ(reader.missing(), 490);
 }
 
+TEST(Frame, HeaderNumbersMayCarryBlanksAndASign)
+{
+    // Peers that format the length with printf("%8d") pad with blanks; some
+    // write a sign. Anything else is still no number.
+    struct Case
+    {
+        QByteArray header;
+        std::optional<qint64> value;
+    } cases[] = {
+        {"00000123", 123},  {"     123", 123},      {"+0000123", 123},      {"   +0123", 123},
+        {"-0000005", -5},   {"123     ", std::nullopt}, {"12 3    ", std::nullopt}, {"        ", std::nullopt},
+        {"+       ", std::nullopt}, {"0x000010", std::nullopt}, {"ABCDEFGH", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ParseFrameHeader(c.header), c.value) << c.header.constData();
+
+    // A blank-padded header frames its body; the stream stays in step.
+    EXPECT_EQ(readAll(TFrameReader::Kind::Listener, "       2ok" + ListenerFrame("next"), 3),
+              (QStringList{QStringLiteral("H       2"), QStringLiteral("Bok"), QStringLiteral("H00000004"),
+                           QStringLiteral("Bnext")}));
+    EXPECT_EQ(readAll(TFrameReader::Kind::Agent, "0      +2ok", 11),
+              (QStringList{QStringLiteral("H      +2"), QStringLiteral("Bok")}));
+}
+
+TEST(Frame, ABodyLargerThanAcceptedIsRefusedBeforeItArrives)
+{
+    for (const auto kind : {TFrameReader::Kind::Listener, TFrameReader::Kind::Agent}) {
+        TFrameReader reader(kind, 1000);
+        const QByteArray prefix = kind == TFrameReader::Kind::Agent ? "0" : "";
+        reader.Feed(prefix + ListenerFrame(QByteArray(1000, 'a')) + prefix + "00001001");
+        EXPECT_EQ(reader.Next(), TFrameReader::Event::Header);
+        EXPECT_EQ(reader.Next(), TFrameReader::Event::Body);
+        EXPECT_EQ(reader.takeBody().size(), 1000);
+        EXPECT_EQ(reader.Next(), TFrameReader::Event::TooLong);
+        EXPECT_EQ(reader.length(), 1001);
+        reader.Feed(QByteArray(2000, 'b')); // the rest of the stream is refused
+        EXPECT_EQ(reader.Next(), TFrameReader::Event::TooLong);
+    }
+}
+
 TEST(WireText, LineBreaksAfterTagsGoAndEncodingsAreRecognised)
 {
     const QString text = QStringLiteral("<a>\r\n<b>附言\r\n</b>\r\n");
