@@ -34,11 +34,18 @@ QByteArray encode(const QString &text)
         while (end < size && data[end].unicode() >= 0x80)
             ++end;
         if (end > at) {
-            bytes += encoder.encode(QStringView(data + at, end - at));
+            // Straight into the result: no second copy of a long run.
+            const QStringView run(data + at, end - at);
+            const qsizetype filled = bytes.size();
+            bytes.resize(filled + encoder.requiredSpace(run.size()));
+            char *written = encoder.appendToBuffer(bytes.data() + filled, run);
+            bytes.resize(written - bytes.constData());
             encoder.resetState();
             at = end;
         }
     }
+    if (bytes.capacity() > bytes.size() + 4096)
+        bytes.squeeze();
     return bytes;
 }
 

@@ -99,18 +99,20 @@ struct TSqlLogBatch
 {
     int depth = 0;
     QString path;
-    QString lines;
+    QByteArray lines; // GBK, as they go to the file
 };
 
 thread_local TSqlLogBatch t_sqlBatch;
+
+constexpr qsizetype kSqlBatchFlushBytes = 1024 * 1024;
 
 bool flushSqlBatch()
 {
     if (t_sqlBatch.lines.isEmpty())
         return true;
     const QString path = t_sqlBatch.path;
-    const QByteArray bytes = Gbk::encode(t_sqlBatch.lines);
-    t_sqlBatch.lines.clear();
+    QByteArray bytes;
+    bytes.swap(t_sqlBatch.lines);
     t_sqlBatch.path.clear();
     return appendBytes(g_sqlLock, path, bytes, true);
 }
@@ -184,7 +186,11 @@ bool WriteSqlLog(const QString &text)
     if (!t_sqlBatch.lines.isEmpty() && t_sqlBatch.path != path)
         flushSqlBatch();
     t_sqlBatch.path = path;
-    t_sqlBatch.lines += line;
+    t_sqlBatch.lines += Gbk::encode(line);
+    // A transaction that stores a very large message does not hold all of
+    // it in memory twice over: what has gathered goes to the file now.
+    if (t_sqlBatch.lines.size() > kSqlBatchFlushBytes)
+        return flushSqlBatch();
     return true;
 }
 

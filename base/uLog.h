@@ -39,7 +39,8 @@ bool WriteSqlLog(const QString &text);
 bool WriteSqlLogNow(const QString &text);
 
 // A batch of SQL log lines on the calling thread: the statements of one
-// transaction go to the file in one append when the outermost batch ends,
+// transaction go to the file in one append when the outermost batch ends
+// (or earlier, once more than a megabyte has gathered),
 // one line per statement, as if written one by one. Batches nest.
 void BeginSqlLogBatch();
 bool EndSqlLogBatch(); // false when the held lines could not be written

@@ -184,7 +184,8 @@ void SaveReceived(const QByteArray &utf8)
     WriteLog(QStringLiteral("开始保存收到的报文内容"));
     try {
         QStringDecoder decoder(QStringDecoder::Utf8);
-        const QString text = decoder.decode(utf8);
+        QString text = decoder.decode(utf8);
+        text.squeeze(); // decoded into room for the worst case
         if (decoder.hasError())
             WriteLog(QStringLiteral("收到的报文含有无效的UTF-8字节，已用替换字符代替后保存"));
 

@@ -31,9 +31,10 @@ TRowSet Select(const QString &sql, const QVariantList &binds)
 
 namespace {
 
+// The ids only: a stored row holds the whole message text.
 TRowSet storedRows(const TStoreTables &tables, const QString &type, const QString &identifier)
 {
-    return Select(QStringLiteral("select * from ") + tables.info + QStringLiteral(" where ibpstype = ? and ibpsno = ?"),
+    return Select(QStringLiteral("select id from ") + tables.info + QStringLiteral(" where ibpstype = ? and ibpsno = ?"),
                   {type, identifier});
 }
 

@@ -213,6 +213,9 @@ TEST_F(Listener, StartAndStopTwentyTimesLeavesNoThreadOrSocketBehind)
         StopListening();
     };
     cycle(0);
+    // The processing thread opens its database connection with the first
+    // text it stores: count after that.
+    ASSERT_TRUE(WaitFor([&] { return Received(QStringLiteral("121"), QStringLiteral("C0")) == 1; }));
     const int fds = EntriesIn(QStringLiteral("/proc/self/fd"));
     const int threads = EntriesIn(QStringLiteral("/proc/self/task"));
     for (int i = 1; i <= 20; ++i)
