@@ -200,8 +200,15 @@ TEST_F(Listener, StoppingAfterATextWasReadStillProcessesIt)
 
 TEST_F(Listener, StartAndStopTwentyTimesLeavesNoThreadOrSocketBehind)
 {
-    // Find a free port, then listen on that same port every time.
+    // Find a free port, then listen on that same port every time. The
+    // processing thread opens its database connection with the first text
+    // it stores: store one before counting.
     const int port = StartOneListener();
+    {
+        TBankClient client(port);
+        client.write(ListenerFrame(XmlMessage(QStringLiteral("121"), QStringLiteral("first")).toUtf8()));
+        ASSERT_TRUE(WaitFor([&] { return Received(QStringLiteral("121"), QStringLiteral("first")) == 1; }));
+    }
     StopListening();
     SetServerRow(bank.port(), port, 0);
 
@@ -213,9 +220,6 @@ TEST_F(Listener, StartAndStopTwentyTimesLeavesNoThreadOrSocketBehind)
         StopListening();
     };
     cycle(0);
-    // The processing thread opens its database connection with the first
-    // text it stores: count after that.
-    ASSERT_TRUE(WaitFor([&] { return Received(QStringLiteral("121"), QStringLiteral("C0")) == 1; }));
     const int fds = EntriesIn(QStringLiteral("/proc/self/fd"));
     const int threads = EntriesIn(QStringLiteral("/proc/self/task"));
     for (int i = 1; i <= 20; ++i)
