@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
   libicu-dev libssl-dev libgtest-dev
   xvfb xauth fonts-wqy-microhei
-  libxml2-utils
+  libxml2-utils python3
   clang-14 libclang-rt-14-dev
 )
 
