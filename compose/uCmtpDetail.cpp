@@ -309,70 +309,6 @@ QString TCmtpDetail::BuildMessage()
 // Value access
 // ---------------------------------------------------------------------------
 
-TCmtpDetailInfo *TCmtpDetail::find(const QString &name)
-{
-    for (TCmtpDetailInfo &row : FFields)
-        if (row.要素名称 == name)
-            return &row;
-    return nullptr;
-}
-
-const TCmtpDetailInfo *TCmtpDetail::find(const QString &name) const
-{
-    for (const TCmtpDetailInfo &row : FFields)
-        if (row.要素名称 == name)
-            return &row;
-    return nullptr;
-}
-
-QString TCmtpDetail::GetValue(const QString &name) const
-{
-    const TCmtpDetailInfo *row = find(name);
-    return row ? row->Value : QString();
-}
-
-void TCmtpDetail::SetValue(const QString &name, const QString &value)
-{
-    if (TCmtpDetailInfo *row = find(name))
-        row->Value = value;
-}
-
-void TCmtpDetail::AddListValue(const QString &name, const QString &value)
-{
-    if (TCmtpDetailInfo *row = find(name))
-        row->ListValues.append(value);
-}
-
-QString TCmtpDetail::DefaultByName(const QString &name) const
-{
-    const TCmtpDetailInfo *row = find(name);
-    return row ? row->默认值 : QString();
-}
-
-QString TCmtpDetail::GetMandatory(const QString &name) const
-{
-    const TCmtpDetailInfo *row = find(name);
-    return row ? row->是否强制项 : QString();
-}
-
-void TCmtpDetail::SetHeaderDefault(const QString &cname, const QString &value)
-{
-    if (THeaderRow *row = FHeader.FindByCName(cname))
-        row->默认值 = value;
-}
-
-void TCmtpDetail::ClearValues()
-{
-    for (TCmtpDetailInfo &row : FFields)
-        row.Value.clear();
-}
-
-void TCmtpDetail::ClearListValues()
-{
-    for (TCmtpDetailInfo &row : FFields)
-        row.ListValues.clear();
-}
-
 void TCmtpDetail::ComputeValues()
 {
     // The produced value is kept; Base64 and the "l" prefix belong to the
@@ -381,8 +317,3 @@ void TCmtpDetail::ComputeValues()
         row.Value = producedValue(row);
 }
 
-void TCmtpDetail::show(const QString &message)
-{
-    FLastMessage = message;
-    UserInteraction::Show(message);
-}

@@ -7,19 +7,12 @@
 #include "base/uClock.h"
 #include "base/uLog.h"
 #include "base/uSettings.h"
-#include "compose/uStoredFilters.h"
 #include "data/uDM.h"
 #include "data/uSqlText.h"
 
-void TCmtpDetail::AddFilter(const QString &tag, const QString &name, const QString &op, const QString &value)
+TDraftSet TCmtpDetail::drafts() const
 {
-    FFilters.append({tag, name, value, op});
-}
-
-void TCmtpDetail::setValuesFromRows(const TRowSet &rows)
-{
-    for (int i = 0; i < rows.rowCount(); ++i)
-        SetValue(rows.value(i, QStringLiteral("要素名称")).trimmed(), rows.value(i, QStringLiteral("值")));
+    return TDraftSet(TDraftTables::Cmt(), FCode, QString());
 }
 
 bool TCmtpDetail::Save(bool recompute)
@@ -41,31 +34,16 @@ bool TCmtpDetail::Save(bool recompute)
 
 bool TCmtpDetail::FirstStored()
 {
-    FSeqNos.clear();
-    FStoredCandidates.clear();
-    FStoredCursor = 0;
-    TRowSet rows;
-    OpenQuery(QStringLiteral("select distinct seqno from cmtdata where ibpstype = ? order by SeqNo"), rows, {FCode});
-    for (int i = 0; i < rows.rowCount(); ++i)
-        FStoredCandidates.append(rows.value(i, 0));
-    return !FStoredCandidates.isEmpty();
+    return FStored.First(drafts());
 }
 
 bool TCmtpDetail::NextStored()
 {
-    while (FStoredCursor < FStoredCandidates.size()) {
-        const QString seqNo = FStoredCandidates[FStoredCursor++];
-        TRowSet rows;
-        OpenQuery(QStringLiteral("select * from cmtdata where ibpstype = ? and SeqNo = ?"), rows, {FCode, seqNo});
-        if (rows.isEmpty())
-            return false;
-        if (!StoredRowsPassFilters(FFilters, rows))
-            continue;
-        setValuesFromRows(rows);
-        FSeqNos.append(seqNo);
-        return true;
-    }
-    return false;
+    TRowSet rows;
+    if (!FStored.Next(drafts(), &FFilters, rows))
+        return false;
+    setValuesFromRows(rows);
+    return true;
 }
 
 bool TCmtpDetail::LoadBySeqNo(const QString &seqNo)
@@ -74,16 +52,12 @@ bool TCmtpDetail::LoadBySeqNo(const QString &seqNo)
     ClearListValues();
     bool found = true;
     if (seqNo.isEmpty()) {
-        for (TCmtpDetailInfo &row : FFields)
-            row.Value = row.默认值;
+        ResetToDefaults();
     } else {
-        TRowSet rows;
-        OpenQuery(QStringLiteral("select * from cmtdata where ibpstype = ? and SeqNo = ?"), rows, {FCode, seqNo});
+        const TRowSet rows = drafts().Elements(seqNo);
         found = !rows.isEmpty();
         setValuesFromRows(rows);
-        TRowSet details;
-        OpenQuery(QStringLiteral("select * from cmtdatadetail where ibpstype = ? and SeqNo = ? order by RowIndex"),
-                  details, {FCode, seqNo});
+        const TRowSet details = drafts().Details(seqNo);
         for (int i = 0; i < details.rowCount(); ++i)
             AddListValue(details.value(i, QStringLiteral("IbpsName")).trimmed(),
                          details.value(i, QStringLiteral("TagValue")));
@@ -94,10 +68,9 @@ bool TCmtpDetail::LoadBySeqNo(const QString &seqNo)
 
 void TCmtpDetail::SelectStored(int position)
 {
-    if (position == 1)
-        LoadBySeqNo(QString());
-    else if (position >= 2 && position - 2 < FSeqNos.size())
-        LoadBySeqNo(FSeqNos[position - 2]);
+    // Position 1 is the new message of the defaults, the stored ones follow.
+    if (position == 1 || !FStored.At(position - 2).isEmpty())
+        LoadBySeqNo(FStored.At(position - 2));
     else {
         ClearValues();
         ClearListValues();
@@ -107,19 +80,15 @@ void TCmtpDetail::SelectStored(int position)
 
 bool TCmtpDetail::DeleteStored(int position)
 {
-    if (position < 2 || position - 2 >= FSeqNos.size())
+    const QString seqNo = FStored.At(position - 2);
+    if (position < 2 || seqNo.isEmpty())
         return false;
-    const QString seqNo = FSeqNos[position - 2];
     QString error;
-    const int done = ExecSqlBatch(
-        {FormatSql(QStringLiteral("delete from cmtDataDetail where SeqNo = %s and ibpstype = %s"), {seqNo, FCode}),
-         FormatSql(QStringLiteral("delete from cmtData where SeqNo = %s and ibpstype = %s"), {seqNo, FCode})},
-        error);
-    if (done != 1) {
+    if (!drafts().Remove(seqNo, &error)) {
         show(error);
         return false;
     }
-    FSeqNos.removeAt(position - 2);
+    FStored.RemoveAt(position - 2);
     return true;
 }
 
@@ -127,13 +96,7 @@ bool TCmtpDetail::ClearPending()
 {
     // Only the current bank's pending entries of this number.
     QString error;
-    const int done = ExecSqlBatch(
-        {FormatSql(QStringLiteral("delete from SendingDataDetail where LocalName = %s and IbpsType = %s"),
-                   {Settings::CurrentProfile(), FCode}),
-         FormatSql(QStringLiteral("delete from SendingData where LocalName = %s and IbpsType = %s"),
-                   {Settings::CurrentProfile(), FCode})},
-        error);
-    if (done != 1) {
+    if (!TDraftSet(TDraftTables::Pending(), FCode, Settings::CurrentProfile()).RemoveAll(&error)) {
         WriteLog(error);
         return false;
     }

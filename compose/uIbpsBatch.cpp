@@ -57,7 +57,7 @@ QString TIbpsDetail::BuildBatchMessage(bool silent, bool pending)
         QString text = headerText() + documentStart();
         for (int i = 0; i < start; ++i)
             text += RenderElement(FFields[i]);
-        const QStringList members = FPendingSeqNos;
+        const QStringList members = FPending.Accepted();
         for (const QString &seqNo : members) {
             if (LoadBySeqNo(seqNo, pending))
                 text += renderRows(start, end + 1, false, true);

@@ -340,12 +340,6 @@ QString TIbpsDetail::renderRows(int first, int last, bool nested, bool batchGrou
     return out;
 }
 
-void TIbpsDetail::show(const QString &message)
-{
-    FLastMessage = message;
-    UserInteraction::Show(message);
-}
-
 bool TIbpsDetail::failBuild(bool silent)
 {
     FLastMessage = kBuildError;
@@ -356,22 +350,15 @@ bool TIbpsDetail::failBuild(bool silent)
 
 QString TIbpsDetail::BuildMessage(bool silent)
 {
-    try {
-        if (!PrepareHeader(THeaderMode::Build)) {
-            failBuild(silent);
-            return QString();
-        }
-        QString text = headerText() + documentStart();
-        text += renderRows(0, RowCount(), false, false);
-        return text + QStringLiteral("</Document>");
-    } catch (const std::exception &failure) {
-        WriteLog(QStringLiteral("报文生成失败：") + QString::fromUtf8(failure.what()));
-        failBuild(silent);
-        return QString();
-    }
+    return build(silent, false);
 }
 
 QString TIbpsDetail::BuildMessageNested(bool silent)
+{
+    return build(silent, true);
+}
+
+QString TIbpsDetail::build(bool silent, bool nested)
 {
     try {
         if (!PrepareHeader(THeaderMode::Build)) {
@@ -379,7 +366,7 @@ QString TIbpsDetail::BuildMessageNested(bool silent)
             return QString();
         }
         QString text = headerText() + documentStart();
-        text += renderRows(0, RowCount(), true, false);
+        text += renderRows(0, RowCount(), nested, false);
         return text + QStringLiteral("</Document>");
     } catch (const std::exception &failure) {
         WriteLog(QStringLiteral("报文生成失败：") + QString::fromUtf8(failure.what()));
@@ -391,64 +378,6 @@ QString TIbpsDetail::BuildMessageNested(bool silent)
 // ---------------------------------------------------------------------------
 // Values
 // ---------------------------------------------------------------------------
-
-TIbpsDetailInfo *TIbpsDetail::find(const QString &name)
-{
-    for (TIbpsDetailInfo &row : FFields)
-        if (row.要素名称 == name)
-            return &row;
-    return nullptr;
-}
-
-const TIbpsDetailInfo *TIbpsDetail::find(const QString &name) const
-{
-    for (const TIbpsDetailInfo &row : FFields)
-        if (row.要素名称 == name)
-            return &row;
-    return nullptr;
-}
-
-QString TIbpsDetail::GetValue(const QString &name) const
-{
-    const TIbpsDetailInfo *row = find(name);
-    return row ? row->Value : QString();
-}
-
-void TIbpsDetail::SetValue(const QString &name, const QString &value)
-{
-    if (TIbpsDetailInfo *row = find(name))
-        row->Value = value;
-}
-
-void TIbpsDetail::AddListValue(const QString &name, const QString &value)
-{
-    if (TIbpsDetailInfo *row = find(name))
-        row->ListValues.append(value);
-}
-
-QString TIbpsDetail::DefaultByName(const QString &name) const
-{
-    const TIbpsDetailInfo *row = find(name);
-    return row ? row->默认值 : QString();
-}
-
-void TIbpsDetail::SetHeaderDefault(const QString &cname, const QString &value)
-{
-    if (THeaderRow *row = FHeader.FindByCName(cname))
-        row->默认值 = value;
-}
-
-void TIbpsDetail::ClearValues()
-{
-    for (TIbpsDetailInfo &row : FFields)
-        row.Value.clear();
-}
-
-void TIbpsDetail::ClearListValues()
-{
-    for (TIbpsDetailInfo &row : FFields)
-        row.ListValues.clear();
-}
 
 void TIbpsDetail::ComputeValues()
 {
@@ -491,24 +420,6 @@ void TIbpsDetail::ApplyListDefaults()
     }
     for (int group : childGroups)
         ChildDefaults(FChildList, group);
-}
-
-QString TIbpsDetail::GetMandatory(const QString &name) const
-{
-    const TIbpsDetailInfo *row = find(name);
-    return row ? row->是否强制项 : QString();
-}
-
-QString TIbpsDetail::GetXmlType(const QString &name) const
-{
-    const TIbpsDetailInfo *row = find(name);
-    return row ? row->Xml类型 : QString();
-}
-
-QString TIbpsDetail::GetAttributeSymbol(const QString &name) const
-{
-    const TIbpsDetailInfo *row = find(name);
-    return row ? row->属性符号 : QString();
 }
 
 QString TIbpsDetail::GetDisplayName(const QString &name) const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "compose/uChildList.h"
+#include "compose/uDraftSet.h"
 #include "compose/uHeaderTemplate.h"
 #include "compose/uIbpsDetailInfo.h"
+#include "compose/uTemplateRows.h"
 #include "data/uRowSet.h"
 
 #include <QString>
@@ -16,13 +18,10 @@
 // (SendingData/SendingDataDetail), and builds one batch message from them.
 // No layout lives in code: every message type is served by the same walk
 // over its rows. Main thread only.
-class TIbpsDetail
+class TIbpsDetail : public TTemplateRows<TIbpsDetailInfo>
 {
 public:
     enum class THeaderMode { Opening, Build };
-    // Messages for the user go through the user interaction (a message box
-    // in the windows). The last message shown (or that a silent build would have shown).
-    const QString &LastMessage() const { return FLastMessage; }
 
     // --- Opening ---------------------------------------------------------
     // Stores the number, loads the templates and the header (opening mode)
@@ -47,13 +46,6 @@ public:
     QString BuildBatchMessage(bool silent, bool pending = true);
 
     // --- Values ----------------------------------------------------------
-    QString GetValue(const QString &name) const;
-    void SetValue(const QString &name, const QString &value);
-    void AddListValue(const QString &name, const QString &value);
-    QString DefaultByName(const QString &name) const;
-    void SetHeaderDefault(const QString &cname, const QString &value);
-    void ClearValues();
-    void ClearListValues();
     void ComputeValues();
     void LoadChildList(const TChildList &list);
     void ChildDefaults(TChildList &list, int childGroup) const;
@@ -62,9 +54,6 @@ public:
     // one child of those defaults under that repetition. Replaces the list
     // values and the child list.
     void ApplyListDefaults();
-    QString GetMandatory(const QString &name) const;
-    QString GetXmlType(const QString &name) const;
-    QString GetAttributeSymbol(const QString &name) const;
     QString GetDisplayName(const QString &name) const;
 
     // --- Stored messages and pending entries -----------------------------
@@ -74,41 +63,33 @@ public:
     bool LoadBySeqNo(const QString &seqNo, bool pending);
     bool FirstStored();
     bool NextStored();
-    bool StoredAtEnd() const { return FStoredCursor >= FStoredCandidates.size(); }
+    bool StoredAtEnd() const { return FStored.AtEnd(); }
     void SelectStored(int position);
     bool DeleteStored(int position);
     bool FirstPending();
     bool NextPending();
-    bool PendingAtEnd() const { return FPendingCursor >= FPendingCandidates.size(); }
+    bool PendingAtEnd() const { return FPending.AtEnd(); }
     void SelectPending(int position);
     bool DeletePending(int position);
     bool ClearPending();
-    void ClearFilters() { FFilters.clear(); }
-    void AddFilter(const QString &tag, const QString &name, const QString &op, const QString &value);
 
     // --- State -----------------------------------------------------------
     const QString &IbpsType() const { return FIbpsType; }
-    TFields &Fields() { return FFields; }
-    const TFields &Fields() const { return FFields; }
-    int RowCount() const { return int(FFields.size()); }
     int FieldCount() const { return FFieldCount; }
     int DisplayCount() const { return FDisplayCount; }
-    THeaderTemplate &Header() { return FHeader; }
     TChildList &ChildList() { return FChildList; }
     bool HasChildGroups() const;
     bool IsHvps() const; // 大小额类型 of the type is 1
     // 报文类型号 of the type in ibpsList (the header's MesgType and the
     // document's namespace); empty when the type has no ibpsList row.
     QString MessageTypeName() const;
-    const QStringList &StoredSeqNos() const { return FSeqNos; }
-    const QStringList &PendingSeqNos() const { return FPendingSeqNos; }
+    const QStringList &StoredSeqNos() const { return FStored.Accepted(); }
+    const QStringList &PendingSeqNos() const { return FPending.Accepted(); }
     const QString &LoadedSeqNo() const { return FLoadedSeqNo; }
 
 private:
-    TIbpsDetailInfo *find(const QString &name);
-    const TIbpsDetailInfo *find(const QString &name) const;
-    void show(const QString &message);
     bool failBuild(bool silent);
+    QString build(bool silent, bool nested);
 
     QString headerText();
     QString documentStart();
@@ -121,24 +102,16 @@ private:
     QString renderRepetition(int first, int end, int repetition, bool nested);
     QString storedValueOf(const TIbpsDetailInfo &row);
 
-    bool acceptedByFilters(const TRowSet &rows) const;
-    void setValuesFromRows(const TRowSet &rows);
+    TDraftSet storedSet() const;
+    TDraftSet pendingSet() const;
     QStringList saveStatements(const QString &mode, const QString &seqNo) const;
 
     QString FIbpsType;
-    TFields FFields;
     int FFieldCount = 0;
     int FDisplayCount = 0;
-    THeaderTemplate FHeader;
     TChildList FChildList;
-    QString FLastMessage;
 
-    TFilterFields FFilters;
-    QStringList FStoredCandidates; // numbers of the current FirstStored
-    int FStoredCursor = 0;
-    QStringList FSeqNos; // accepted stored messages, in list order
-    QStringList FPendingCandidates;
-    int FPendingCursor = 0;
-    QStringList FPendingSeqNos;
+    TDraftCursor FStored;  // stored messages of the list, in list order
+    TDraftCursor FPending; // pending entries of the list
     QString FLoadedSeqNo;
 };

@@ -10,7 +10,6 @@
 #include "base/uClock.h"
 #include "base/uLog.h"
 #include "base/uSettings.h"
-#include "compose/uStoredFilters.h"
 #include "data/uDM.h"
 #include "data/uSqlText.h"
 
@@ -32,17 +31,6 @@ QString newSeqNo()
 
 } // namespace
 
-void TIbpsDetail::AddFilter(const QString &tag, const QString &name, const QString &op, const QString &value)
-{
-    FFilters.append({tag, name, value, op});
-}
-
-void TIbpsDetail::setValuesFromRows(const TRowSet &rows)
-{
-    for (int i = 0; i < rows.rowCount(); ++i)
-        SetValue(rows.value(i, QStringLiteral("要素名称")).trimmed(), rows.value(i, QStringLiteral("值")));
-}
-
 bool TIbpsDetail::LoadBySeqNo(const QString &seqNo, bool pending)
 {
     ClearValues();
@@ -50,26 +38,16 @@ bool TIbpsDetail::LoadBySeqNo(const QString &seqNo, bool pending)
     FChildList.Clear();
     FLoadedSeqNo.clear();
     if (seqNo.isEmpty()) {
-        for (TIbpsDetailInfo &row : FFields)
-            row.Value = row.默认值;
+        ResetToDefaults();
         return true;
     }
-    const QString table = pending ? QStringLiteral("Sendingdata") : QStringLiteral("ibpsdata");
-    TRowSet rows;
-    OpenQuery(QStringLiteral("select * from %1 where LocalName = ? and ibpstype = ? and SeqNo = ?").arg(table), rows,
-              {profile(), FIbpsType, seqNo});
+    const TDraftSet drafts = pending ? pendingSet() : storedSet();
+    const TRowSet rows = drafts.Elements(seqNo);
     if (rows.isEmpty())
         return false;
     setValuesFromRows(rows);
 
-    TRowSet details;
-    if (pending)
-        OpenQuery(QStringLiteral("select * from Sendingdatadetail where LocalName = ? and ibpstype = ? and SeqNo = ? "
-                                 "order by RowIndex"),
-                  details, {profile(), FIbpsType, seqNo});
-    else
-        OpenQuery(QStringLiteral("select * from ibpsdatadetail where ibpstype = ? and SeqNo = ? order by RowIndex"),
-                  details, {FIbpsType, seqNo});
+    const TRowSet details = drafts.Details(seqNo);
     // Rows with a ParentRowIndex are child-group values: they go to the
     // child list, never into the list values of the outer group.
     for (int i = 0; i < details.rowCount(); ++i) {
@@ -179,100 +157,67 @@ bool TIbpsDetail::Save(bool recompute)
     return SaveAs(recompute, kAdd);
 }
 
-bool TIbpsDetail::FirstStored()
+TDraftSet TIbpsDetail::storedSet() const
 {
-    FSeqNos.clear();
-    FStoredCandidates.clear();
-    FStoredCursor = 0;
-    TRowSet rows;
-    OpenQuery(QStringLiteral("select distinct seqno from ibpsdata where LocalName = ? and ibpstype = ? order by SeqNo"),
-              rows, {profile(), FIbpsType});
-    for (int i = 0; i < rows.rowCount(); ++i)
-        FStoredCandidates.append(rows.value(i, 0));
-    return !FStoredCandidates.isEmpty();
+    return TDraftSet(TDraftTables::Stored(), FIbpsType, profile());
 }
 
-bool TIbpsDetail::acceptedByFilters(const TRowSet &rows) const
+TDraftSet TIbpsDetail::pendingSet() const
 {
-    return StoredRowsPassFilters(FFilters, rows);
+    return TDraftSet(TDraftTables::Pending(), FIbpsType, profile());
+}
+
+bool TIbpsDetail::FirstStored()
+{
+    return FStored.First(storedSet());
 }
 
 bool TIbpsDetail::NextStored()
 {
-    while (FStoredCursor < FStoredCandidates.size()) {
-        const QString seqNo = FStoredCandidates[FStoredCursor];
-        TRowSet rows;
-        OpenQuery(QStringLiteral("select * from ibpsdata where LocalName = ? and ibpstype = ? and SeqNo = ?"), rows,
-                  {profile(), FIbpsType, seqNo});
-        ++FStoredCursor;
-        if (rows.isEmpty())
-            return false;
-        if (!acceptedByFilters(rows))
-            continue;
-        setValuesFromRows(rows);
-        FSeqNos.append(seqNo);
-        return true;
-    }
-    return false;
+    TRowSet rows;
+    if (!FStored.Next(storedSet(), &FFilters, rows))
+        return false;
+    setValuesFromRows(rows);
+    return true;
 }
 
 void TIbpsDetail::SelectStored(int position)
 {
-    ClearValues();
-    ClearListValues();
-    FLoadedSeqNo.clear();
-    if (position == 1) {
-        for (TIbpsDetailInfo &row : FFields)
-            row.Value = row.默认值;
-    } else if (position >= 2 && position - 2 < FSeqNos.size()) {
-        LoadBySeqNo(FSeqNos[position - 2], false);
+    // Position 1 is the new message of the defaults, the stored ones follow.
+    if (position == 1 || !FStored.At(position - 2).isEmpty())
+        LoadBySeqNo(FStored.At(position - 2), false);
+    else {
+        ClearValues();
+        ClearListValues();
+        FLoadedSeqNo.clear();
     }
 }
 
 bool TIbpsDetail::DeleteStored(int position)
 {
-    if (position < 2 || position - 2 >= FSeqNos.size())
+    const QString seqNo = FStored.At(position - 2);
+    if (position < 2 || seqNo.isEmpty())
         return false;
-    const QString seqNo = FSeqNos[position - 2];
     QString error;
-    const int done = ExecSqlBatch(
-        {FormatSql(QStringLiteral("delete from ibpsDataDetail where SeqNo = %s and ibpstype = %s"), {seqNo, FIbpsType}),
-         FormatSql(QStringLiteral("delete from ibpsData where SeqNo = %s and ibpstype = %s and LocalName = %s"),
-                   {seqNo, FIbpsType, profile()})},
-        error);
-    if (done != 1) {
+    if (!storedSet().Remove(seqNo, &error)) {
         show(error);
         return false;
     }
-    FSeqNos.removeAt(position - 2);
+    FStored.RemoveAt(position - 2);
     return true;
 }
 
 bool TIbpsDetail::FirstPending()
 {
-    FPendingSeqNos.clear();
-    FPendingCandidates.clear();
-    FPendingCursor = 0;
-    TRowSet rows;
-    OpenQuery(QStringLiteral("select distinct seqno from Sendingdata where LocalName = ? and ibpstype = ? order by SeqNo"),
-              rows, {profile(), FIbpsType});
-    for (int i = 0; i < rows.rowCount(); ++i)
-        FPendingCandidates.append(rows.value(i, 0));
-    return !FPendingCandidates.isEmpty();
+    return FPending.First(pendingSet());
 }
 
 bool TIbpsDetail::NextPending()
 {
-    if (FPendingCursor >= FPendingCandidates.size())
-        return false;
-    const QString seqNo = FPendingCandidates[FPendingCursor++];
     TRowSet rows;
-    OpenQuery(QStringLiteral("select * from Sendingdata where LocalName = ? and ibpstype = ? and SeqNo = ?"), rows,
-              {profile(), FIbpsType, seqNo});
-    if (rows.isEmpty())
+    if (!FPending.Next(pendingSet(), nullptr, rows))
         return false;
     setValuesFromRows(rows);
-    FPendingSeqNos.append(seqNo);
     return true;
 }
 
@@ -281,43 +226,32 @@ void TIbpsDetail::SelectPending(int position)
     ClearValues();
     ClearListValues();
     FLoadedSeqNo.clear();
-    if (position >= 1 && position - 1 < FPendingSeqNos.size())
-        LoadBySeqNo(FPendingSeqNos[position - 1], true);
+    const QString seqNo = FPending.At(position - 1);
+    if (!seqNo.isEmpty())
+        LoadBySeqNo(seqNo, true);
 }
 
 bool TIbpsDetail::DeletePending(int position)
 {
-    if (position < 1 || position - 1 >= FPendingSeqNos.size())
+    const QString seqNo = FPending.At(position - 1);
+    if (seqNo.isEmpty())
         return false;
-    const QString seqNo = FPendingSeqNos[position - 1];
     QString error;
-    const int done = ExecSqlBatch(
-        {FormatSql(QStringLiteral("delete from SendingDataDetail where SeqNo = %s and ibpstype = %s and LocalName = %s"),
-                   {seqNo, FIbpsType, profile()}),
-         FormatSql(QStringLiteral("delete from SendingData where SeqNo = %s and ibpstype = %s and LocalName = %s"),
-                   {seqNo, FIbpsType, profile()})},
-        error);
-    if (done != 1) {
+    if (!pendingSet().Remove(seqNo, &error)) {
         show(error);
         return false;
     }
-    FPendingSeqNos.removeAt(position - 1);
+    FPending.RemoveAt(position - 1);
     return true;
 }
 
 bool TIbpsDetail::ClearPending()
 {
     QString error;
-    const int done = ExecSqlBatch(
-        {FormatSql(QStringLiteral("delete from SendingDataDetail where LocalName = %s and IbpsType = %s"),
-                   {profile(), FIbpsType}),
-         FormatSql(QStringLiteral("delete from SendingData where LocalName = %s and IbpsType = %s"),
-                   {profile(), FIbpsType})},
-        error);
-    if (done != 1) {
+    if (!pendingSet().RemoveAll(&error)) {
         WriteLog(error);
         return false;
     }
-    FPendingSeqNos.clear();
+    FPending.Clear();
     return true;
 }
