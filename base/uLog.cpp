@@ -93,28 +93,54 @@ QString dayText(const QDateTime &at)
     return QString::fromUtf16(buffer, 8);
 }
 
-// SQL log lines held back while the calling thread's transaction runs, and
-// the daily file each belongs to; written in one append when it ends.
-struct TSqlLogBatch
+// Lines of one log held back on the calling thread while a batch runs, and
+// the daily file they belong to; written in one append when it ends.
+struct TLogBatch
 {
+    QMutex &lock;
     int depth = 0;
     QString path;
     QByteArray lines; // GBK, as they go to the file
 };
 
-thread_local TSqlLogBatch t_sqlBatch;
+thread_local TLogBatch t_sqlBatch{g_sqlLock};
+thread_local TLogBatch t_activityBatch{g_activityLock};
 
-constexpr qsizetype kSqlBatchFlushBytes = 1024 * 1024;
+constexpr qsizetype kBatchFlushBytes = 1024 * 1024;
 
-bool flushSqlBatch()
+bool flushBatch(TLogBatch &batch)
 {
-    if (t_sqlBatch.lines.isEmpty())
+    if (batch.lines.isEmpty())
         return true;
-    const QString path = t_sqlBatch.path;
+    const QString path = batch.path;
     QByteArray bytes;
-    bytes.swap(t_sqlBatch.lines);
-    t_sqlBatch.path.clear();
-    return appendBytes(g_sqlLock, path, bytes, true);
+    bytes.swap(batch.lines);
+    batch.path.clear();
+    return appendBytes(batch.lock, path, bytes, true);
+}
+
+// Appends a whole line (ending included) now, or holds it in the batch.
+bool appendOrHold(TLogBatch &batch, const QString &path, const QString &line)
+{
+    if (batch.depth == 0)
+        return appendBytes(batch.lock, path, Gbk::encode(line), true);
+    // A line of another day's file ends the held lines of the previous one.
+    if (!batch.lines.isEmpty() && batch.path != path)
+        flushBatch(batch);
+    batch.path = path;
+    batch.lines += Gbk::encode(line);
+    // A batch that logs a very large message does not hold all of it in
+    // memory twice over: what has gathered goes to the file now.
+    if (batch.lines.size() > kBatchFlushBytes)
+        return flushBatch(batch);
+    return true;
+}
+
+bool endBatch(TLogBatch &batch)
+{
+    if (batch.depth > 0)
+        --batch.depth;
+    return batch.depth > 0 || flushBatch(batch);
 }
 
 } // namespace
@@ -172,31 +198,19 @@ bool WriteLog(const QString &text)
         const QByteArray local = line.toLocal8Bit();
         std::fprintf(stderr, "%s\n", local.constData());
     }
-    return appendLine(g_activityLock, Logs::activityLogPath(at), line, true);
+    return appendOrHold(t_activityBatch, Logs::activityLogPath(at), line + QStringLiteral("\r\n"));
 }
 
 bool WriteSqlLog(const QString &text)
 {
     const QDateTime at = Clock::now();
-    const QString path = Logs::sqlLogPath(at);
-    const QString line = Logs::stampWithMillis(at) + QStringLiteral(" :") + text + QStringLiteral("\r\n");
-    if (t_sqlBatch.depth == 0)
-        return appendBytes(g_sqlLock, path, Gbk::encode(line), true);
-    // A line of another day's file ends the held lines of the previous one.
-    if (!t_sqlBatch.lines.isEmpty() && t_sqlBatch.path != path)
-        flushSqlBatch();
-    t_sqlBatch.path = path;
-    t_sqlBatch.lines += Gbk::encode(line);
-    // A transaction that stores a very large message does not hold all of
-    // it in memory twice over: what has gathered goes to the file now.
-    if (t_sqlBatch.lines.size() > kSqlBatchFlushBytes)
-        return flushSqlBatch();
-    return true;
+    return appendOrHold(t_sqlBatch, Logs::sqlLogPath(at),
+                        Logs::stampWithMillis(at) + QStringLiteral(" :") + text + QStringLiteral("\r\n"));
 }
 
 bool WriteSqlLogNow(const QString &text)
 {
-    flushSqlBatch();
+    flushBatch(t_sqlBatch);
     const QDateTime at = Clock::now();
     return appendLine(g_sqlLock, Logs::sqlLogPath(at), Logs::stampWithMillis(at) + QStringLiteral(" :") + text, true);
 }
@@ -208,9 +222,19 @@ void BeginSqlLogBatch()
 
 bool EndSqlLogBatch()
 {
-    if (t_sqlBatch.depth > 0)
-        --t_sqlBatch.depth;
-    return t_sqlBatch.depth > 0 || flushSqlBatch();
+    return endBatch(t_sqlBatch);
+}
+
+TLogLinesHeld::TLogLinesHeld()
+{
+    ++t_activityBatch.depth;
+    ++t_sqlBatch.depth;
+}
+
+TLogLinesHeld::~TLogLinesHeld()
+{
+    endBatch(t_sqlBatch);
+    endBatch(t_activityBatch);
 }
 
 void WriteErrLog(const QString &errorKind, const QString &message)

@@ -24,8 +24,9 @@ QString errorLogPath();
 
 } // namespace Logs
 
-// Appends "<stamp> : <text>" to the activity log. Returns false when the file
-// could not be opened or written; a "Log" folder that cannot be made drops the
+// Appends "<stamp> : <text>" to the activity log (held while a
+// TLogLinesHeld of the thread lives). Returns false when the file could not
+// be opened or written; a "Log" folder that cannot be made drops the
 // line silently.
 bool WriteLog(const QString &text);
 
@@ -44,6 +45,19 @@ bool WriteSqlLogNow(const QString &text);
 // one line per statement, as if written one by one. Batches nest.
 void BeginSqlLogBatch();
 bool EndSqlLogBatch(); // false when the held lines could not be written
+
+// Holds the calling thread's activity and SQL log lines while it lives (a
+// batch of received messages): each log then gets them in one append, the
+// same lines with the stamps of when they were written. Nests with the SQL
+// batches of transactions.
+class TLogLinesHeld
+{
+public:
+    TLogLinesHeld();
+    ~TLogLinesHeld();
+    TLogLinesHeld(const TLogLinesHeld &) = delete;
+    TLogLinesHeld &operator=(const TLogLinesHeld &) = delete;
+};
 
 // Appends "<stamp>异常类名称:<kind> 异常信息:<message>" to err.log; never fails.
 void WriteErrLog(const QString &errorKind, const QString &message);

@@ -1,10 +1,27 @@
 #include "base/uRuntimeEvents.h"
 
 #include <atomic>
+#include <functional>
+#include <vector>
 
 namespace {
 
 std::atomic<TRuntimeEvents *> g_current{nullptr};
+
+// Events of the calling thread held back while a TEventsHeld lives.
+thread_local int t_holdDepth = 0;
+thread_local std::vector<std::function<void(TRuntimeEvents *)>> t_held;
+
+template <typename TEmit>
+void raise(TEmit emitter)
+{
+    if (t_holdDepth > 0) {
+        t_held.emplace_back(std::move(emitter));
+        return;
+    }
+    if (TRuntimeEvents *events = g_current.load())
+        emitter(events);
+}
 
 } // namespace
 
@@ -22,44 +39,53 @@ TRuntimeEvents *Current()
 
 void ParametersChanged()
 {
-    if (TRuntimeEvents *events = g_current.load())
-        emit events->parametersChanged();
+    raise([=](TRuntimeEvents *events) { emit events->parametersChanged(); });
 }
 
 void BankChanged(const QString &profile)
 {
-    if (TRuntimeEvents *events = g_current.load())
-        emit events->bankChanged(profile);
+    raise([=](TRuntimeEvents *events) { emit events->bankChanged(profile); });
 }
 
 void ListeningChanged(const QList<int> &ports)
 {
-    if (TRuntimeEvents *events = g_current.load())
-        emit events->listeningChanged(ports);
+    raise([=](TRuntimeEvents *events) { emit events->listeningChanged(ports); });
 }
 
 void ParticipantChanged(bool connected)
 {
-    if (TRuntimeEvents *events = g_current.load())
-        emit events->participantChanged(connected);
+    raise([=](TRuntimeEvents *events) { emit events->participantChanged(connected); });
 }
 
 void MessageReceived(int rowIndex)
 {
-    if (TRuntimeEvents *events = g_current.load())
-        emit events->messageReceived(rowIndex);
+    raise([=](TRuntimeEvents *events) { emit events->messageReceived(rowIndex); });
 }
 
 void MessageStored(const QString &type, const QString &identifier)
 {
-    if (TRuntimeEvents *events = g_current.load())
-        emit events->messageStored(type, identifier);
+    raise([=](TRuntimeEvents *events) { emit events->messageStored(type, identifier); });
 }
 
 void ReceiptSent(const QString &type, bool written)
 {
-    if (TRuntimeEvents *events = g_current.load())
-        emit events->receiptSent(type, written);
+    raise([=](TRuntimeEvents *events) { emit events->receiptSent(type, written); });
 }
 
 } // namespace RuntimeEvents
+
+TEventsHeld::TEventsHeld()
+{
+    ++t_holdDepth;
+}
+
+TEventsHeld::~TEventsHeld()
+{
+    if (--t_holdDepth > 0)
+        return;
+    std::vector<std::function<void(TRuntimeEvents *)>> held;
+    held.swap(t_held);
+    if (TRuntimeEvents *events = g_current.load())
+        for (const auto &emitter : held)
+            emitter(events);
+}

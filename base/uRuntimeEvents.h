@@ -47,3 +47,15 @@ void MessageStored(const QString &type, const QString &identifier);
 void ReceiptSent(const QString &type, bool written);
 
 } // namespace RuntimeEvents
+
+// Holds the events the calling thread raises while it lives and raises them,
+// in order, when the outermost one ends: a batch of received messages tells
+// the windows of its stored rows only once they are committed.
+class TEventsHeld
+{
+public:
+    TEventsHeld();
+    ~TEventsHeld();
+    TEventsHeld(const TEventsHeld &) = delete;
+    TEventsHeld &operator=(const TEventsHeld &) = delete;
+};

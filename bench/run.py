@@ -66,6 +66,12 @@ class Simulator:
         self.config = os.path.join(self.dir, "quellmar.ini")
         self.process = None
 
+    def set_work_dates(self, date):
+        """Sets the simulated bank's three work dates (yyyymmdd)."""
+        with sqlite3.connect(self.db) as db:
+            db.execute("update ParamInfo set ParamValue=? where ParamID='SHA' and "
+                       "ParamName in ('当前工作日','大额工作日','小额工作日')", (date,))
+
     def compose(self, message_type):
         done = subprocess.run([os.path.join(BIN, "quellmar"), "--compose", message_type, "--config", self.config],
                               capture_output=True, timeout=60)
@@ -143,9 +149,16 @@ def write_template(text, folder, name):
     return path
 
 
-def simulator_run(count, window, rate=0, stored=0, label="sim"):
+SEED_WORK_DATE = "20130101"
+
+
+def simulator_run(count, window, rate=0, stored=0, label="sim", today=False):
+    """With `today`, the bank's work dates are today's date, so the stored
+    messages are today's traffic that every 603 settles."""
     sim = Simulator()
     try:
+        if today:
+            sim.set_work_dates(time.strftime("%Y%m%d"))
         message = unify_identifiers(sim.compose("121"))
         template = write_template(message, sim.dir, "121.txt")
         if stored:
@@ -261,6 +274,8 @@ def main():
     parser.add_argument("--count", type=int, default=5000)
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--scale", default="1000,10000,100000")
+    parser.add_argument("--today", type=int, default=100000,
+                        help="today's 121 messages stored before the work-dates-today run (0: no such run)")
     parser.add_argument("--skip-mountebank", action="store_true")
     parser.add_argument("--bin", help="folder of the built programs (default: build/bin)")
     args = parser.parse_args()
@@ -273,7 +288,7 @@ def main():
     def measure(label, make):
         runs = [make() for _ in range(args.runs)]
         row = {"label": label}
-        for key in ("per_second", "p50_us", "p99_us", "max_us"):
+        for key in ("per_second", "p50_us", "p99_us", "max_us", "cpu_us_per_msg"):
             row[key] = median(runs, key)
         last = runs[-1]
         row["complete"] = last.get("complete", "?")
@@ -287,9 +302,16 @@ def main():
               file=sys.stderr, flush=True)
         return row
 
-    sim = measure("simulator, pipelined (window 64)", lambda: simulator_run(args.count, 64))
-    sim_pp = measure("simulator, ping-pong", lambda: simulator_run(min(args.count, 2000), 1))
-    measure("simulator, offered 500/s", lambda: simulator_run(min(args.count, 2500), 64, rate=500))
+    seed_date = "work dates %s-%s-%s" % (SEED_WORK_DATE[:4], SEED_WORK_DATE[4:6], SEED_WORK_DATE[6:])
+    sim = measure("simulator, pipelined (window 64), %s" % seed_date, lambda: simulator_run(args.count, 64))
+    sim_pp = measure("simulator, ping-pong, %s" % seed_date, lambda: simulator_run(min(args.count, 2000), 1))
+    measure("simulator, offered 500/s, %s" % seed_date, lambda: simulator_run(min(args.count, 2500), 64, rate=500))
+    sim_today_fresh = measure("simulator, pipelined, work dates today",
+                              lambda: simulator_run(args.count, 64, today=True))
+    sim_today = None
+    if args.today:
+        sim_today = measure("simulator, pipelined, work dates today, %d of today's stored" % args.today,
+                            lambda: simulator_run(args.count, 64, stored=args.today, today=True))
     raw = measure("raw frame server, pipelined (window 64)", lambda: raw_run(args.count * 4, 64))
     raw_pp = measure("raw frame server, ping-pong", lambda: raw_run(args.count, 1))
     mb = None
@@ -297,19 +319,19 @@ def main():
         mb = measure("Mountebank 2.9.1, ping-pong", lambda: mountebank_run(min(args.count, 5000)))
     scale = []
     for stored in [int(s) for s in args.scale.split(",") if s]:
-        scale.append((stored, measure("simulator, pipelined, %d stored" % stored,
+        scale.append((stored, measure("simulator, pipelined, %d stored, %s" % (stored, seed_date),
                                       lambda: simulator_run(args.count, 64, stored=stored))))
     largest = max([int(s) for s in args.scale.split(",") if s] or [0])
     t711 = reply_time("710", "711", largest)
     t721 = reply_time("720", "721", largest)
 
     print()
-    print("| run | msgs/s | p50 us | p99 us | max us | answered | receipts (got/expected) | rcvinfo rows | RSS |")
-    print("|---|---|---|---|---|---|---|---|---|")
+    print("| run | msgs/s | p50 us | p99 us | max us | CPU us/msg | answered | receipts (got/expected) | rcvinfo rows | RSS |")
+    print("|---|---|---|---|---|---|---|---|---|---|")
     for row in rows:
-        print("| %s | %.0f | %.0f | %.0f | %.0f | %s | %s/%s | %s | %s |" % (
-            row["label"], row["per_second"], row["p50_us"], row["p99_us"], row["max_us"], row["complete"],
-            row["received"], row["expected"], row["rows"], row["rss"]))
+        print("| %s | %.0f | %.0f | %.0f | %.0f | %.0f | %s | %s/%s | %s | %s |" % (
+            row["label"], row["per_second"], row["p50_us"], row["p99_us"], row["max_us"], row["cpu_us_per_msg"],
+            row["complete"], row["received"], row["expected"], row["rows"], row["rss"]))
     print()
     print("Ratios (medians):")
     print("  simulator / raw, pipelined:          %.3f" % (sim["per_second"] / raw["per_second"]))
@@ -317,6 +339,9 @@ def main():
     if mb:
         print("  simulator / Mountebank, ping-pong:   %.3f" % (sim_pp["per_second"] / mb["per_second"]))
         print("  simulator pipelined / Mountebank:    %.3f" % (sim["per_second"] / mb["per_second"]))
+    if sim_today:
+        print("  today's %d stored / fresh, work dates today: %.3f" % (
+            args.today, sim_today["per_second"] / sim_today_fresh["per_second"]))
     if len(scale) >= 2:
         print("  throughput %d stored / %d stored:  %.3f" % (scale[-1][0], scale[0][0],
                                                             scale[-1][1]["per_second"] / scale[0][1]["per_second"]))

@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -187,6 +188,27 @@ std::string makeMessage(const std::string &base, const std::string &baseId, cons
     return header + text;
 }
 
+// User plus system CPU time of a process so far, in microseconds.
+double cpuUs(int pid)
+{
+    if (pid <= 0)
+        return -1;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Fields after the command's closing parenthesis; utime and stime are
+    // the 14th and 15th of the line.
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i >= 14)
+            ticks += std::strtod(field.c_str(), nullptr);
+    return ticks * 1e6 / double(sysconf(_SC_CLK_TCK));
+}
+
 long rssKb(int pid)
 {
     if (pid <= 0)
@@ -285,6 +307,7 @@ int main(int argc, char **argv)
         readers.emplace_back(readAnswers, ::dup(fd), std::ref(tracker), std::cref(options));
 
     const long rssBefore = rssKb(pid);
+    const double cpuBefore = cpuUs(pid);
     const auto start = Clock::now();
     const auto deadline = start + std::chrono::seconds(options.timeoutSeconds);
     bool timedOut = false;
@@ -318,6 +341,7 @@ int main(int argc, char **argv)
     }
     const auto end = Clock::now();
     const long rssAfter = rssKb(pid);
+    const double cpuAfter = cpuUs(pid);
 
     std::vector<double> latencies;
     long received;
@@ -345,10 +369,11 @@ int main(int argc, char **argv)
     for (const auto &[type, n] : byType)
         types += (types.empty() ? "" : ",") + type + ":" + std::to_string(n);
     std::printf("label=%s n=%d complete=%d received=%ld expected=%ld seconds=%.3f per_second=%.0f p50_us=%.0f "
-                "p99_us=%.0f max_us=%.0f rss_before_kb=%ld rss_after_kb=%ld types=%s timed_out=%d\n",
+                "p99_us=%.0f max_us=%.0f rss_before_kb=%ld rss_after_kb=%ld cpu_us_per_msg=%.0f types=%s timed_out=%d\n",
                 options.label.c_str(), options.count, complete, received, long(options.count) * options.expect, seconds,
                 complete / std::max(seconds, 1e-9), percentile(0.50), percentile(0.99),
-                latencies.empty() ? 0.0 : latencies.back(), rssBefore, rssAfter, types.c_str(), timedOut ? 1 : 0);
+                latencies.empty() ? 0.0 : latencies.back(), rssBefore, rssAfter,
+                cpuBefore >= 0 && complete > 0 ? (cpuAfter - cpuBefore) / complete : -1.0, types.c_str(), timedOut ? 1 : 0);
     std::fflush(stdout);
     // Reader threads may still sit in recv on connections the server keeps
     // open: leave without unwinding under them.

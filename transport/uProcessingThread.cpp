@@ -29,6 +29,7 @@ void TProcessingThread::Start()
     if (m_thread)
         return;
     m_finishing = false;
+    m_abandoned = false;
     m_running = true;
     m_thread = std::make_unique<std::thread>([this] { run(); });
 }
@@ -68,6 +69,7 @@ int TProcessingThread::Abandon()
     QMutexLocker guard(&m_lock);
     const int count = int(m_queue.size());
     m_queue.clear();
+    m_abandoned = true;
     m_finishing = true;
     m_itemQueued.wakeAll();
     m_spaceFreed.wakeAll();
@@ -91,10 +93,17 @@ bool TProcessingThread::Idle()
     return m_queue.empty() && !m_busy;
 }
 
+bool TProcessingThread::abandoned()
+{
+    QMutexLocker guard(&m_lock);
+    return m_abandoned;
+}
+
 void TProcessingThread::run()
 {
+    std::vector<TItem> batch;
     for (;;) {
-        TItem item;
+        batch.clear();
         {
             QMutexLocker guard(&m_lock);
             m_busy = false;
@@ -102,28 +111,16 @@ void TProcessingThread::run()
                 m_itemQueued.wait(&m_lock);
             if (m_queue.empty())
                 break;
-            item = std::move(m_queue.front());
-            m_queue.pop_front();
-            m_busy = true;
-            m_spaceFreed.wakeOne();
-        }
-        QString failure;
-        try {
-            if (item.kind == TItem::Kind::Relay) {
-                TBase base;
-                base.ForwardToParticipant(item.text, false);
-                continue;
+            // Every text that is waiting, up to a bound: one at a time
+            // (ping-pong) is a batch of one.
+            while (!m_queue.empty() && int(batch.size()) < kBatchLimit) {
+                batch.push_back(std::move(m_queue.front()));
+                m_queue.pop_front();
             }
-            RuntimeEvents::MessageReceived(item.rowIndex);
-            ProcessMessage(item.text, m_answerer);
-        } catch (const std::exception &e) {
-            failure = QString::fromLocal8Bit(e.what());
-        } catch (...) {
-            failure = QStringLiteral("unknown error");
+            m_busy = true;
+            m_spaceFreed.wakeAll();
         }
-        if (!failure.isEmpty())
-            WriteLog(QString::number(item.rowIndex) + QStringLiteral(" - ") + QStringLiteral("报文处理出错")
-                     + QStringLiteral("：") + failure);
+        processBatch(batch);
     }
     // This thread's database connection goes with the thread.
     TDM::ReleaseThreadConnection();
@@ -131,4 +128,97 @@ void TProcessingThread::run()
     m_busy = false;
     m_running = false;
     m_ended.wakeAll();
+}
+
+namespace {
+
+// Runs one step for an item; a failure is logged with the listener's row.
+template <typename TStep>
+void guarded(const TProcessingThread::TItem &item, TStep step)
+{
+    QString failure;
+    try {
+        step();
+        return;
+    } catch (const std::exception &e) {
+        failure = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        failure = QStringLiteral("unknown error");
+    }
+    WriteLog(QString::number(item.rowIndex) + QStringLiteral(" - ") + QStringLiteral("报文处理出错")
+             + QStringLiteral("：") + failure);
+}
+
+// Receipts of a batch are stored in one transaction too, but a transaction
+// is not held across a slow write to the bank side longer than this.
+constexpr qint64 kAnswerTransactionMs = 50;
+
+} // namespace
+
+void TProcessingThread::processBatch(std::vector<TItem> &batch)
+{
+    // Log lines go out in one append per file, events once their rows are
+    // committed.
+    TLogLinesHeld heldLines;
+    TEventsHeld heldEvents;
+
+    // 1. Store every received text of the batch in one transaction, so that
+    //    each is committed before anything answers it.
+    std::vector<std::optional<TRoute>> routes(batch.size());
+    bool stored = false;
+    try {
+        TTransaction transaction;
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            if (batch[i].kind != TItem::Kind::Received)
+                continue;
+            RuntimeEvents::MessageReceived(batch[i].rowIndex);
+            guarded(batch[i], [&] { routes[i] = StoreStep(batch[i].text); });
+        }
+        transaction.Commit();
+        stored = true;
+    } catch (const std::exception &e) {
+        WriteLog(QStringLiteral("报文批量保存失败，逐条处理：") + QString::fromLocal8Bit(e.what()));
+    }
+
+    // 2. Answer them in arrival order (or, when the batch could not be
+    //    stored as one, process each on its own).
+    std::optional<TTransaction> transaction;
+    qint64 began = 0;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        TItem &item = batch[i];
+        if (abandoned())
+            break;
+        if (!transaction) {
+            try {
+                transaction.emplace();
+                began = monotonicMs();
+            } catch (const std::exception &) {
+                // Each statement then commits on its own.
+            }
+        }
+        if (item.kind == TItem::Kind::Relay) {
+            guarded(item, [&] { TBase().ForwardToParticipant(item.text, false); });
+        } else if (stored) {
+            if (routes[i]) // a text whose store step failed is not answered
+                guarded(item, [&] { AnswerStep(item.text, *routes[i], m_answerer); });
+        } else {
+            RuntimeEvents::MessageReceived(item.rowIndex);
+            guarded(item, [&] { ProcessMessage(item.text, m_answerer); });
+        }
+        if (transaction && monotonicMs() - began >= kAnswerTransactionMs)
+            commit(transaction);
+    }
+    commit(transaction);
+}
+
+void TProcessingThread::commit(std::optional<TTransaction> &transaction)
+{
+    if (!transaction)
+        return;
+    try {
+        transaction->Commit();
+    } catch (const std::exception &e) {
+        WriteLog(QStringLiteral("回执保存提交失败：") + QString::fromLocal8Bit(e.what()));
+    }
+    transaction.reset();
 }

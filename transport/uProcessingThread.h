@@ -4,17 +4,22 @@
 #include <QMutex>
 #include <QWaitCondition>
 
+#include "data/uDM.h"
+
 #include <deque>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
 class TMessageAnswerer;
 class TStopSignal;
 
 // The one thread that processes what comes in: the listeners' texts (routing,
 // storage and automatic receipts) and the texts client-role copies hand to
-// the agent server (relayed to the bank side), one at a time in arrival
-// order, never on the thread that runs the windows.
+// the agent server (relayed to the bank side), in arrival order, never on the
+// thread that runs the windows. What is waiting is taken as a batch: its
+// received texts are stored and committed together, then answered one by one.
 //
 // Texts arrive through a bounded queue: while the thread is behind and the
 // queue is full, a listener or agent connection waits before it reads on, so
@@ -54,8 +59,16 @@ public:
     // True when nothing is queued or being processed.
     bool Idle();
 
+    // The most texts stored in one transaction.
+    static constexpr int kBatchLimit = 256;
+
 private:
     void run();
+    // Stores the batch's received texts in one transaction, then answers
+    // them in arrival order; receipts' rows go into transactions of their own.
+    void processBatch(std::vector<TItem> &batch);
+    void commit(std::optional<TTransaction> &transaction);
+    bool abandoned();
 
     TMessageAnswerer &m_answerer;
     const int m_capacity;
@@ -66,6 +79,7 @@ private:
     std::deque<TItem> m_queue;
     bool m_busy = false;
     bool m_finishing = false;
+    bool m_abandoned = false; // texts taken into a batch are not answered any more
     bool m_running = false;
     std::unique_ptr<std::thread> m_thread;
 };

@@ -110,10 +110,13 @@ void settleTodaysNetting()
     const bool found = StoreSql::Count(
         QStringLiteral("select * from rcvInfo where workdate=? and returnstatus<>? and ibpstype in('121','122')"),
         {today, rejected}, 1) > 0;
+    // Rows already settled are left alone (the end state is the same), so
+    // the cost of a 603 follows the unsettled rows, not the day's traffic;
+    // the literal statuses let the partial index serve the statement.
     if (found)
-        StoreSql::Exec(QStringLiteral("update rcvInfo set returnstatus = ? where workdate=? and returnstatus<>? and ibpstype "
-                               "in('121','122')"),
-                {QStringLiteral("PR04"), today, rejected});
+        StoreSql::Exec(QStringLiteral("update rcvInfo set returnstatus = ? where workdate=? and returnstatus not in "
+                                      "('PR04', 'PR09') and ibpstype in('121','122')"),
+                       {QStringLiteral("PR04"), today});
 }
 
 void applyRule(const TUpdateRule &rule, const QString &receipt, const TBusinessSet &settings)

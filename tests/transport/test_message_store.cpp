@@ -472,3 +472,31 @@ TEST_F(MessageStoreTest, A603SettlesTodaysNettedPaymentsExceptRejectedOnes)
 }
 
 } // namespace
+
+namespace {
+
+// A day of load must not make every 603 rewrite the day's settled rows: only
+// the unsettled ones change, and an index made for that serves the update.
+TEST_F(MessageStoreTest, A603ChangesOnlyUnsettledRowsThroughItsIndex)
+{
+    const char *stored[][4] = {
+        {"A", "121", "20240105", "PR00"}, {"B", "122", "20240105", "PR04"}, {"C", "121", "20240105", "PR04"},
+        {"D", "121", "20240105", "PR09"},
+    };
+    for (const auto &row : stored)
+        ExecSql(QStringLiteral("insert into rcvinfo(ibpsno,ibpstype,workdate,returnstatus)values(?,?,?,?)"),
+                {row[0], row[1], row[2], row[3]});
+    const int before = rows(QStringLiteral("select total_changes()")).value(0, 0).toInt();
+    MessageStore::UpdateReceivedStatus(QStringLiteral("<MsgId>N1</MsgId>"), QStringLiteral("603"));
+    EXPECT_EQ(rows(QStringLiteral("select total_changes()")).value(0, 0).toInt() - before, 1);
+
+    const TRowSet plan = rows(QStringLiteral(
+        "explain query plan update rcvInfo set returnstatus = 'PR04' where workdate='20240105' and returnstatus not "
+        "in ('PR04', 'PR09') and ibpstype in('121','122')"));
+    QString details;
+    for (int i = 0; i < plan.rowCount(); ++i)
+        details += plan.value(i, 3);
+    EXPECT_TRUE(details.contains(QStringLiteral("rcvinfo_unsettled_netting"))) << details.toStdString();
+}
+
+} // namespace
