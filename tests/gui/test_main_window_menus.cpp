@@ -8,6 +8,8 @@
 #include "workbench/uMenuTable.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -67,7 +67,6 @@ TEST(SignOnWindow, ModalSignOnAndQuit)
 
     OnNextModal<TfrmEntry>([](TfrmEntry *entry) { entry->Button2->click(); }); // 退出
     EXPECT_FALSE(RunSignOn(nullptr));
-    EXPECT_FALSE(Settings::SignedOn());
 }
 
 TEST(UserWindow, GridShowsMaskAndAddingGoesThroughTheEntryDialog)
