@@ -1,13 +1,17 @@
+#include "GuiTestHelpers.h"
 #include "TestRuntime.h"
 
 #include "base/uConfigIni.h"
 #include "base/uSettings.h"
 #include "data/uParams.h"
+#include "gui/uLogin.h"
 #include "gui/uMain.h"
 #include "gui/uPlaceholderWindow.h"
+#include "gui/uUser.h"
 #include "workbench/uMenuTable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
@@ -208,4 +213,34 @@ TEST_F(MainWindowTest, ParameterChangeClosesWindowsButKeepsTheStatusBar)
     EXPECT_TRUE(children().isEmpty());
     EXPECT_EQ(Settings::ParamCache()->Get(kCurrentWorkDate), QStringLiteral("20130108"));
     EXPECT_EQ(panels().at(1), QStringLiteral("当前工作日：2013-01-01"));
+}
+
+TEST_F(MainWindowTest, AdministrationEntriesOpenTheirWindows)
+{
+    Settings::SetAgentMode(1);
+    window.show();
+    // Every choice of "监听连接" makes a new console, not modal.
+    window.MenuAction(MenuKeys::kListeningConsole)->trigger();
+    window.MenuAction(MenuKeys::kListeningConsole)->trigger();
+    EXPECT_EQ(window.findChildren<TwLogin *>().size(), 2);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // "用户管理" is modal; 关闭 closes it.
+    bool usersShown = false;
+    gui_test::OnNextModal<TfrmUser>([&](TfrmUser *users) {
+        usersShown = true;
+        users->btnClose->click();
+    });
+    window.MenuAction(MenuKeys::kUsers)->trigger();
+    EXPECT_TRUE(usersShown);
+
+    // "查询" opens a new top-level window each time.
+    window.MenuAction(MenuKeys::kSearch)->trigger();
+    window.MenuAction(MenuKeys::kSearch)->trigger();
+    EXPECT_EQ(topLevel(MenuKeys::kSearch).size(), 2);
+    EXPECT_TRUE(children().isEmpty());
+
+    window.MenuAction(MenuKeys::kExit)->trigger();
+    EXPECT_FALSE(window.isVisible());
+    WaitForConsoleWork();
 }
