@@ -127,7 +127,8 @@ TwLogin::TwLogin(QWidget *parent, bool loadServers)
             QStringList texts;
             for (int port : ports)
                 texts.append(QString::number(port));
-            lblPorts->setText(QStringLiteral("监听端口：") + (texts.isEmpty() ? QStringLiteral("无") : texts.join(QStringLiteral("，"))));
+            const QString list = texts.isEmpty() ? QStringLiteral("无") : texts.join(QStringLiteral("，"));
+            lblPorts->setText(QStringLiteral("监听端口：") + list);
         }, Qt::QueuedConnection);
     }
     lblPorts->setText(QStringLiteral("监听端口：无"));

@@ -14,8 +14,9 @@ TfrmPlaceholder::TfrmPlaceholder(const QString &key, QWidget *parent)
     const QString caption = entry ? entry->caption : key;
     setWindowTitle(caption);
 
-    auto *label = new QLabel(QStringLiteral("%1（%2）\n%3").arg(caption, WindowClassName(key), QStringLiteral("此窗口尚未实现")),
-                             this);
+    const QString text =
+        QStringLiteral("%1（%2）\n%3").arg(caption, WindowClassName(key), QStringLiteral("此窗口尚未实现"));
+    auto *label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("lblPlaceholder"));
     label->setAlignment(Qt::AlignCenter);
     auto *layout = new QVBoxLayout(this);
