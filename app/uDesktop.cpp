@@ -1,31 +1,72 @@
 #include "app/uDesktop.h"
 
 #include "app/uRuntime.h"
+#include "gui/uAdminWindows.h"
+#include "gui/uEntry.h"
 #include "gui/uGuiInteraction.h"
+#include "gui/uLogin.h"
 #include "gui/uMain.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
+
+namespace {
+
+// The configuration window of the first start; what it saved is read right
+// after it closes, and a cancelled window leaves the file as it was.
+void showConfigWindow(QWidget *parent)
+{
+    RunConfigWindow(parent);
+}
+
+void centre(QWidget &window)
+{
+    if (const QScreen *screen = window.screen()) {
+        const QRect area = screen->availableGeometry();
+        window.move(area.center() - window.rect().center());
+    }
+}
+
+} // namespace
 
 int RunDesktop()
 {
+    QApplication::setApplicationName(QStringLiteral("Quellmar"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quellmar"));
     TGuiInteraction interaction;
     TRuntime runtime(interaction);
     TfrmMain main;
     interaction.SetParent(&main);
+    QObject::connect(&main, &TfrmMain::programMustEnd, qApp, [](int code) { QApplication::exit(code); });
     main.resize(1024, 720);
+    centre(main);
     main.show();
 
-    // The start-up sequence runs once the main window is shown.
+    // The start-up sequence runs once the main window is shown; every
+    // failure has shown its message when Start gives false.
     bool started = false;
     QTimer::singleShot(0, &main, [&] {
         TRuntime::TStartOptions options;
+        options.showConfigWindow = [&main] { showConfigWindow(&main); };
+        options.serverTableLoaded = [&main] {
+            // The runtime has just loaded the server table.
+            auto *console = new TwLogin(&main, false);
+            console->show();
+        };
         options.refreshStatusBar = [&main] { main.RefreshStatusBar(); };
         started = runtime.Start(options);
-        if (!started)
+        if (!started) {
             QApplication::exit(1);
+            return;
+        }
+        QTimer::singleShot(1, &main, [&main] {
+            if (!RunSignOn(&main))
+                QApplication::exit(0);
+        });
     });
     const int code = QApplication::exec();
+    WaitForConsoleWork();
     runtime.Stop();
     return started ? code : 1;
 }

@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
   libicu-dev libssl-dev libgtest-dev
-  xvfb xauth fonts-wqy-microhei
+  xvfb xauth fonts-wqy-microhei imagemagick xdotool
   libxml2-utils python3
   clang-14 libclang-rt-14-dev
 )
