@@ -117,7 +117,7 @@ void TfrmConfigIni::btnOpenFileClick()
     dialog.setObjectName(QStringLiteral("dlgOpenDatabase"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(ConfigWindow::DatabaseFileFilter());
-    const QFileInfo current(ConfigIni::ResolveDatabasePath(edtDatabase->text()));
+    const QFileInfo current(ResolveDatabasePath(edtDatabase->text()));
     dialog.setDirectory(current.exists() ? current.absolutePath() : ConfigIni::Folder());
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         edtDatabase->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));

@@ -38,7 +38,7 @@ bool Read(TConfigIniValues &values, QString *error)
 
 TSaveResult Save(const QString &database, bool serverRole, QString *message)
 {
-    const QString resolved = ConfigIni::ResolveDatabasePath(database);
+    const QString resolved = ResolveDatabasePath(database);
     if (resolved.isEmpty() || !QFileInfo(resolved).isFile()) {
         if (message)
             *message = kDatabaseMissing;

@@ -32,7 +32,7 @@ public:
         return *this;
     }
 
-    bool finished() const { return m_steps.empty() && !m_pending; }
+    bool finished() const { return m_steps.empty() && !m_pending && !m_timedOut; }
     bool timedOut() const { return m_timedOut; }
 
 private:
@@ -46,6 +46,9 @@ private:
     {
         QWidget *top = QApplication::activeModalWidget();
         if (m_deadline.hasExpired() && !m_steps.empty()) {
+            qWarning("ModalScript: gave up waiting for %s; on top: %s", qPrintable(m_steps.front().name),
+                     top ? qPrintable(top->objectName() + QLatin1Char(' ') + top->metaObject()->className())
+                         : "nothing");
             m_timedOut = true;
             m_steps.clear();
         }

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,8 +86,10 @@ TEST(ConfigIniWindow, SavingWritesTheDatabaseTheRoleAndTheFirstStartMark)
     });
     tester.on<QFileDialog>(QStringLiteral("dlgOpenDatabase"), [&](QFileDialog *dialog) {
         EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("SQLite数据库 (*.db *.sqlite *.sqlite3)")});
-        dialog->selectFile(runtime.databasePath());
-        dialog->accept();
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(runtime.databasePath());
+        static_cast<QDialog *>(dialog)->accept();
     });
     tester.on<TfrmConfigIni>(QStringLiteral("frmConfigIni"), [&](TfrmConfigIni *w) {
         EXPECT_EQ(QFileInfo(w->edtDatabase->text()), QFileInfo(runtime.databasePath()));

@@ -182,11 +182,17 @@ TEST(BankAdmin, TheGridShowsUntypedParametersAndTypeAOnRequest)
     sorted.sort();
     EXPECT_EQ(names, sorted);
 
+    EXPECT_EQ(names.size(), column(QStringLiteral("select count(*) from paraminfo where paramid='SHA' and "
+                                                  "paramtype is null")).value(0).toInt());
+
     ASSERT_TRUE(BankAdmin::LoadBankParams(QStringLiteral("SHA"), true, rows));
-    EXPECT_EQ(rows.rowCount(), names.size() + 1);
+    const int withTypeA = column(QStringLiteral("select count(*) from paraminfo where paramid='SHA' and "
+                                                "(paramtype is null or paramtype='a')")).value(0).toInt();
+    EXPECT_EQ(rows.rowCount(), withTypeA);
+    EXPECT_GT(withTypeA, names.size());
     // An empty bank name changes nothing.
     EXPECT_FALSE(BankAdmin::LoadBankParams(QString(), true, rows));
-    EXPECT_EQ(rows.rowCount(), names.size() + 1);
+    EXPECT_EQ(rows.rowCount(), withTypeA);
 }
 
 TEST(BankAdmin, ChangingAParameterReportsWhetherTheBankInUseChanged)
