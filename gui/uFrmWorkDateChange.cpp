@@ -98,8 +98,11 @@ void TfrmWorkDateChange::FormShow()
         if (!date.isValid())
             invalid << WorkDateAdmin::InvalidDateMessage(name);
     }
+    // Told once the window is up, over it.
     if (!invalid.isEmpty())
-        UserInteraction::Show(invalid.join(QLatin1Char('\n')), TMessageKind::Error);
+        QMetaObject::invokeMethod(
+            this, [text = invalid.join(QLatin1Char('\n'))] { UserInteraction::Show(text, TMessageKind::Error); },
+            Qt::QueuedConnection);
 }
 
 void TfrmWorkDateChange::radioClick()

@@ -459,6 +459,7 @@ TEST(WorkDateChangeWindow, AMalformedCachedDateIsReportedAndShownAsToday)
     LoadParams();
     TfrmWorkDateChange window;
     window.show();
+    QCoreApplication::processEvents();
     EXPECT_EQ(window.dtpBeps->date(), QDate(2026, 5, 4));
     EXPECT_EQ(window.dtpHvps->date(), QDate(2013, 1, 1));
     ASSERT_EQ(runtime.interaction().shownWithKinds().size(), 1);
