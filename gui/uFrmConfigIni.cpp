@@ -49,8 +49,7 @@ TfrmConfigIni::TfrmConfigIni(QWidget *parent)
     auto *serverIpLabel = new QLabel(QStringLiteral("serverIP："), this);
     form->addRow(serverIpLabel, edtserverIP);
     // The server address is shown nowhere: the field only carries the key.
-    serverIpLabel->hide();
-    edtserverIP->hide();
+    form->setRowVisible(edtserverIP, false);
 
     auto *modes = new QHBoxLayout(RadioGroup1);
     modes->addWidget(rbClient);
