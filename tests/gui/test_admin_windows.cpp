@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -479,4 +480,31 @@ TEST(WorkDateChangeWindow, ADatabaseErrorKeepsTheWindowOpen)
     EXPECT_EQ(window.result(), 0);
     ASSERT_EQ(runtime.interaction().shownWithKinds().size(), 1);
     EXPECT_EQ(runtime.interaction().shownWithKinds().value(0).kind, TMessageKind::Error);
+}
+
+// ---- the first start -------------------------------------------------------
+
+TEST(ConfigIniWindow, AtTheFirstStartWhatIsSavedIsUsedInTheSameStart)
+{
+    TestRuntime runtime; // its database file is the one the tester picks
+    const QString picked = runtime.databasePath();
+    TDM::Close();
+    runtime.writeConfig(QStringLiteral("configini=0\r\nagentmode=1\r\ndatabase=missing.db\r\n"));
+
+    ModalScript tester;
+    tester.on<TfrmConfigIni>(QStringLiteral("frmConfigIni"), [&](TfrmConfigIni *w) {
+        w->btnUpdate->click();
+        w->edtDatabase->setText(picked);
+        w->rbClient->click();
+        w->btnSave->click();
+    });
+    TRuntime::TStartOptions options;
+    bool saved = false;
+    options.showConfigWindow = [&saved] { saved = RunConfigWindow(nullptr); };
+    ASSERT_TRUE(runtime.runtime().Start(options)) << runtime.runtime().Failure().toStdString();
+    EXPECT_TRUE(tester.finished());
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(Settings::AgentMode(), 0);
+    EXPECT_EQ(QFileInfo(TDM::DatabasePath()), QFileInfo(picked));
+    EXPECT_EQ(ConfigIni::ReadIniValue(ConfigIni::kSection, QStringLiteral("configini")), QStringLiteral("1"));
 }
