@@ -130,7 +130,6 @@ void TfrmConfigIni::btnUpdateClick()
 void TfrmConfigIni::btnSaveClick()
 {
     setEditing(false);
-    btnUpdate->setEnabled(true);
     QString message;
     switch (ConfigWindow::Save(edtDatabase->text(), rbServer->isChecked(), &message)) {
     case ConfigWindow::TSaveResult::Saved:
