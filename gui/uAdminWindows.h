@@ -1,11 +1,22 @@
-// gui/uAdminWindows.h  (owned by the other helper; you include it and the stub implements it)
 #pragma once
+
 #include <QString>
+
 class QWidget;
-struct TAdminFollowUp { bool workDateChanged = false; bool bankChanged = false; bool paramsChanged = false; };
-// True for the menu keys of the administration windows of Part 1.4 (ConIni, TableSet/ServerInfo, BankExchange, BankParamSet, WorkDateChange, SysParamSet; match the menu table's keys).
+
+// What the main window must do after an administration window closed.
+struct TAdminFollowUp
+{
+    bool workDateChanged = false; // closed with 确定
+    bool bankChanged = false;     // another simulated bank is in use
+    bool paramsChanged = false;   // parameters of the bank in use changed
+};
+
+// True for the menu keys of the administration windows (MenuKeys: ConIni,
+// TableSet, BankExchange, BankParamSet, WorkDateChange, SysParamSet).
 bool IsAdminWindowKey(const QString &key);
-// Shows the administration window for `key` modally over `parent`; returns what the main window must do after it.
+// Shows the administration window of `key` modally over `parent`.
 TAdminFollowUp RunAdminWindow(const QString &key, QWidget *parent);
-// The configuration window of the first start; returns false when the tester cancelled it.
+// The configuration window of the first start; false when the tester closed
+// it without saving.
 bool RunConfigWindow(QWidget *parent);

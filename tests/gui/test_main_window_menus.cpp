@@ -1,9 +1,11 @@
 #include "GuiTestHelpers.h"
+#include "ModalScript.h"
 #include "TestRuntime.h"
 
 #include "base/uConfigIni.h"
 #include "base/uSettings.h"
 #include "data/uParams.h"
+#include "gui/uFrmWorkDateChange.h"
 #include "gui/uLogin.h"
 #include "gui/uMain.h"
 #include "gui/uPlaceholderWindow.h"
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -243,4 +246,31 @@ TEST_F(MainWindowTest, AdministrationEntriesOpenTheirWindows)
     window.MenuAction(MenuKeys::kExit)->trigger();
     EXPECT_FALSE(window.isVisible());
     WaitForConsoleWork();
+}
+
+// The whole road a tester takes: the menu entry, the work-date window, 确定,
+// and the frame's follow-up; then the same with 取消.
+TEST_F(MainWindowTest, WorkDateMenuEntryConfirmedClosesMessageWindowsAndShowsTheNewDate)
+{
+    window.OpenChildWindow("Beps121");
+    ModalScript cancel;
+    cancel.on<TfrmWorkDateChange>(QStringLiteral("frmWorkDateChange"), [](TfrmWorkDateChange *w) {
+        w->dtpCurrent->setDate(QDate(2013, 1, 8));
+        w->btnCancel->click();
+    });
+    window.MenuAction(MenuKeys::kWorkDate)->trigger();
+    EXPECT_TRUE(cancel.finished());
+    EXPECT_EQ(children().size(), 1);
+    EXPECT_EQ(panels().at(1), QStringLiteral("当前工作日：2013-01-01"));
+
+    ModalScript confirm;
+    confirm.on<TfrmWorkDateChange>(QStringLiteral("frmWorkDateChange"), [](TfrmWorkDateChange *w) {
+        w->dtpCurrent->setDate(QDate(2013, 1, 9));
+        w->btnOK->click();
+    });
+    window.MenuAction(MenuKeys::kWorkDate)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(confirm.finished());
+    EXPECT_TRUE(children().isEmpty());
+    EXPECT_EQ(panels().at(1), QStringLiteral("当前工作日：2013-01-09"));
 }

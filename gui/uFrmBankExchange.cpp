@@ -1,0 +1,60 @@
+#include "gui/uFrmBankExchange.h"
+
+#include "data/uChoiceList.h"
+#include "gui/uAdminWidgets.h"
+#include "workbench/uAdminBanks.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmBankExchange::TfrmBankExchange(QWidget *parent)
+    : QDialog(parent)
+    , cmbBank(new QComboBox(this))
+    , btnOK(new QPushButton(QStringLiteral("确定"), this))
+    , btnCancel(new QPushButton(QStringLiteral("取消"), this))
+{
+    setObjectName(QStringLiteral("frmBankExchange"));
+    setWindowTitle(QStringLiteral("仿真行切换"));
+    cmbBank->setObjectName(QStringLiteral("cmbBank"));
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("仿真行："), cmbBank);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmBankExchange::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmBankExchange::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_filled)
+        return;
+    m_filled = true;
+    TChoiceList banks;
+    BankAdmin::FillBankList(banks);
+    AdminWidgets::FillCombo(cmbBank, banks);
+}
+
+void TfrmBankExchange::btnOKClick()
+{
+    const QString bank = cmbBank->currentText();
+    // With no bank to choose there is nothing to switch to.
+    if (!bank.isEmpty()) {
+        BankAdmin::SwitchBank(bank);
+        m_changed = true;
+    }
+    accept();
+}

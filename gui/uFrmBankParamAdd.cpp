@@ -1,0 +1,58 @@
+#include "gui/uFrmBankParamAdd.h"
+
+#include "base/uUserInteraction.h"
+#include "workbench/uAdminBanks.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmBankParamAdd::TfrmBankParamAdd(QWidget *parent)
+    : QDialog(parent)
+    , edtParamID(new QLineEdit(this))
+    , edtParamName(new QLineEdit(this))
+    , edtParamValue(new QLineEdit(this))
+    , edtParamDesc(new QLineEdit(this))
+    , btnOK(new QPushButton(QStringLiteral("确定"), this))
+    , btnCancel(new QPushButton(QStringLiteral("取消"), this))
+{
+    setObjectName(QStringLiteral("frmBankParamAdd"));
+    setWindowTitle(QStringLiteral("仿真行参数"));
+    edtParamID->setObjectName(QStringLiteral("edtParamID"));
+    edtParamName->setObjectName(QStringLiteral("edtParamName"));
+    edtParamValue->setObjectName(QStringLiteral("edtParamValue"));
+    edtParamDesc->setObjectName(QStringLiteral("edtParamDesc"));
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("仿真行："), edtParamID);
+    form->addRow(QStringLiteral("参数名："), edtParamName);
+    form->addRow(QStringLiteral("参数值："), edtParamValue);
+    form->addRow(QStringLiteral("说明："), edtParamDesc);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    resize(420, 200);
+
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmBankParamAdd::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmBankParamAdd::btnOKClick()
+{
+    const QString message = BankAdmin::CheckParamEntry(edtParamName->text(), edtParamValue->text());
+    if (message.isEmpty()) {
+        accept();
+        return;
+    }
+    UserInteraction::Show(message, TMessageKind::Information);
+    (message == BankAdmin::kParamNameEmpty ? edtParamName : edtParamValue)->setFocus();
+}
