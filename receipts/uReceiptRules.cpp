@@ -114,13 +114,15 @@ TRule Received(const QString &element)
 TRule ReceivedHeader(int first, int count)
 {
     return Value([first, count](const TRuleInput &input) {
-        return ReceivedSlice(input.received, first, count).trimmed();
+        return XmlText(ReceivedSlice(input.received, first, count).trimmed());
     });
 }
 
 TRule ReceivedHeaderAsIs(int first, int count)
 {
-    return Value([first, count](const TRuleInput &input) { return ReceivedSlice(input.received, first, count); });
+    return Value([first, count](const TRuleInput &input) {
+        return XmlText(ReceivedSlice(input.received, first, count));
+    });
 }
 
 TRule StatusCode()
@@ -175,6 +177,14 @@ TRule WorkDateDashed(const QString &parameter)
     });
 }
 
+TRule ReceivedTypeWorkDate()
+{
+    return Value([](const TRuleInput &input) {
+        const QString date = ReceiptWorkDate(ReceivedSlice(input.received, 64, 3));
+        return date.size() == 8 ? Date8ToDashed(date) : input.Default();
+    });
+}
+
 TRule TodayDashed()
 {
     return Value([](const TRuleInput &) { return Clock::now().date().toString(QStringLiteral("yyyy-MM-dd")); });
@@ -183,7 +193,7 @@ TRule TodayDashed()
 TRule SystemCode()
 {
     return Value([](const TRuleInput &input) {
-        return ReceivedSlice(input.received, 59, 20).left(4).trimmed().toUpper();
+        return XmlText(ReceivedSlice(input.received, 59, 20).left(4).trimmed().toUpper());
     });
 }
 
