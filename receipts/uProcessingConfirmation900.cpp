@@ -104,7 +104,7 @@ QString BuildProcessingConfirmation900(TReceiptContext &context, const QString &
         QStringLiteral("900"),
         {{QStringLiteral("t"), processingDate}, {QStringLiteral("T"), processingDate}},
         {
-            {QStringLiteral("OrgnlMsgId"), Received(QStringLiteral("MsgId"))},
+            {QStringLiteral("OrgnlMsgId"), ReceivedMessageId()},
             {QStringLiteral("OrgnlInstgPty"), ReceivedHeader(6, 14)},
             {QStringLiteral("OrgnlMT"), ReceivedHeader(59, 20)},
             {QStringLiteral("SysCd"), SystemCode()},

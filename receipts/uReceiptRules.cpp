@@ -111,6 +111,14 @@ TRule Received(const QString &element)
     return Value([element](const TRuleInput &input) { return ReceivedElement(input.received, element); });
 }
 
+TRule ReceivedMessageId()
+{
+    return Value([](const TRuleInput &input) {
+        const QString id = ReceivedElement(input.received, QStringLiteral("MsgId"));
+        return id.isEmpty() ? ReceivedElement(input.received, QStringLiteral("Id")) : id;
+    });
+}
+
 TRule ReceivedHeader(int first, int count)
 {
     return Value([first, count](const TRuleInput &input) {
@@ -234,7 +242,7 @@ TRuleList HeaderCopyRules()
     return {
         {QStringLiteral("OrigSndr"), Rule::ReceivedHeader(6, 14)},
         {QStringLiteral("OrigSndDt"), Rule::ReceivedHeaderAsIs(42, 8)},
-        {QStringLiteral("OrgnlMsgId"), Rule::Received(QStringLiteral("MsgId"))},
+        {QStringLiteral("OrgnlMsgId"), Rule::ReceivedMessageId()},
         {QStringLiteral("OrgnlInstgPty"), Rule::ReceivedHeader(6, 14)},
         {QStringLiteral("OrgnlMT"), Rule::ReceivedHeader(59, 20)},
         {QStringLiteral("MsgId"), Rule::ReceivedHeader(79, 20)},

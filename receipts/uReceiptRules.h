@@ -78,6 +78,9 @@ namespace Rule {
 TRule Fixed(const QString &value);
 TRule RowDefault();
 TRule Received(const QString &element);
+// The received message's identifier: its MsgId, or its Id when it has no
+// MsgId (a message whose group header is an Assgnmt, such as the 411).
+TRule ReceivedMessageId();
 // Characters of the received header block, trimmed (AsIs: untrimmed), as
 // element content (XmlText): the header is plain text and may hold & or <.
 TRule ReceivedHeader(int first, int count);
