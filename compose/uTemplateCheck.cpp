@@ -3,6 +3,7 @@
 #include "compose/uCmtpDetail.h"
 #include "compose/uIbpsDetail.h"
 #include "compose/uIbpsDetailInfo.h"
+#include "compose/uXmlDocument.h"
 #include "data/uDM.h"
 
 #include <QDir>
@@ -482,9 +483,12 @@ QStringList checkXmlType(const QString &type, const TTemplateCheckOptions &optio
     else if (messageType.isEmpty())
         problems << QStringLiteral("has no 报文类型号 in ibpsList");
 
-    const QString xsd = options.schemaDir.isEmpty() || messageType.isEmpty()
+    // The schema is the one of the document's namespace: its last segment
+    // names the file (an ISO carrier validates against its ISO message).
+    const QString schemaName = DocumentNamespace(messageType).section(QLatin1Char(':'), -1);
+    const QString xsd = options.schemaDir.isEmpty() || schemaName.isEmpty()
                             ? QString()
-                            : QDir(options.schemaDir).filePath(messageType + QStringLiteral(".xsd"));
+                            : QDir(options.schemaDir).filePath(schemaName + QStringLiteral(".xsd"));
     const bool withSchema = !xsd.isEmpty() && QFile::exists(xsd);
 
     TTypeCheck check(rows, problems);

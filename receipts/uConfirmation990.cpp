@@ -47,15 +47,15 @@ void AppendConfirmationBody(TReceiptContext &context, const TConfirmedValues &va
         else if (withAttributes && rows.value(i, QStringLiteral("特殊标记")).trimmed() == QStringLiteral("7"))
             line += Element(tag, defaultValue, MarkedAttributes(rows.value(i, QStringLiteral("特殊标记参数")).trimmed()));
         else if (tag == QStringLiteral("OrigSndr"))
-            line += Element(tag, values.origSender);
+            line += Element(tag, XmlText(values.origSender));
         else if (tag == QStringLiteral("OrigSndDt"))
-            line += Element(tag, values.sendDate);
+            line += Element(tag, XmlText(values.sendDate));
         else if (tag == QStringLiteral("MT"))
-            line += Element(tag, values.messageType);
+            line += Element(tag, XmlText(values.messageType));
         else if (tag == QStringLiteral("MsgId"))
-            line += Element(tag, values.messageId);
+            line += Element(tag, XmlText(values.messageId));
         else if (tag == QStringLiteral("MsgRefId"))
-            line += Element(tag, values.referenceId);
+            line += Element(tag, XmlText(values.referenceId));
         else if (tag == QStringLiteral("MsgPrcCd"))
             line += Element(tag, processCode);
         else

@@ -6,12 +6,15 @@
 #include "receipts/uConfirmation990.h"
 #include "receipts/uProcessingConfirmation900.h"
 #include "receipts/uReceiptHeader.h"
+#include "receipts/uReceiptLookup.h"
 #include "receipts/uReconciliation.h"
 #include "transport/uBase.h"
 #include "transport/uMessageStore.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -84,7 +87,59 @@ const QList<TSecondRoute> &SecondRoutes()
     return routes;
 }
 
+// Logs each mandatory element the receipt left empty.
+void LogEmptyMandatoryElements(const QString &receipt)
+{
+    if (receipt.isEmpty())
+        return;
+    const QString type = ReceivedSlice(receipt, 64, 3);
+    for (const QString &tag : EmptyMandatoryElements(receipt))
+        WriteLog(QStringLiteral("回执报文") + type + QStringLiteral("的必填要素") + tag + QStringLiteral("为空"));
+}
+
 } // namespace
+
+QStringList EmptyMandatoryElements(const QString &receipt)
+{
+    const QString type = ReceivedSlice(receipt, 64, 3).trimmed();
+    const qsizetype xmlAt = receipt.indexOf(QStringLiteral("<?xml"));
+    if (type.isEmpty() || xmlAt < 0)
+        return {};
+    const TRowSet rows = TemplateRows(
+        QStringLiteral("select Tag, 是否强制项 from ibpsDetail where IbpsType = ? and Kind <> 1"), {type});
+    QHash<QString, bool> mandatory;
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        const QString tag = rows.value(i, 0).trimmed();
+        const bool m = rows.value(i, 1).trimmed() == QStringLiteral("M");
+        mandatory.insert(tag, mandatory.value(tag, true) && m);
+    }
+    QStringList empty;
+    QXmlStreamReader reader(receipt.mid(xmlAt));
+    QString text;
+    bool leaf = false;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            text.clear();
+            leaf = true;
+            break;
+        case QXmlStreamReader::Characters:
+            text += reader.text();
+            break;
+        case QXmlStreamReader::EndElement: {
+            const QString name = reader.name().toString();
+            if (leaf && text.trimmed().isEmpty() && mandatory.value(name, false) && !empty.contains(name))
+                empty << name;
+            leaf = false;
+            text.clear();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return empty;
+}
 
 bool TReturnOperate::ReloadSettings()
 {
@@ -177,6 +232,7 @@ QString TReturnOperate::AnswerXmlMessage(const QString &text)
     if (m_context.settings.Switch(QStringLiteral("990")) == 1) {
         const QString confirmation = BuildConfirmation990(m_context, text);
         WriteLog(QStringLiteral("回990内容：") + confirmation);
+        LogEmptyMandatoryElements(confirmation);
         if (!confirmation.isEmpty())
             sender.SendReceipt(confirmation);
     }
@@ -184,11 +240,13 @@ QString TReturnOperate::AnswerXmlMessage(const QString &text)
     const TAnswer answer = BuildAnswer(text, type);
 
     WriteLog(QStringLiteral("回执报文内容,RetMess：") + answer.mainReceipt);
+    LogEmptyMandatoryElements(answer.mainReceipt);
     if (!answer.mainReceipt.isEmpty()) {
         sender.SendReceipt(answer.mainReceipt);
         MessageStore::UpdateReceivedStatus(answer.mainReceipt, type);
     }
     WriteLog(QStringLiteral("回执报文内容,bepsRetOther：") + answer.followUp);
+    LogEmptyMandatoryElements(answer.followUp);
     if (!answer.followUp.isEmpty()) {
         sender.SendReceipt(answer.followUp);
         MessageStore::UpdateReceivedStatus(answer.followUp, answer.followUpType);

@@ -4,6 +4,13 @@
 #include "transport/uMessageAnswerer.h"
 
 #include <QString>
+#include <QStringList>
+
+// The mandatory elements of a receipt that ended empty, in document order,
+// each once: leaf elements without content whose tag is mandatory (是否强制项
+// "M") in every ibpsDetail row of that tag of the receipt's type (header
+// positions 64 to 66).
+QStringList EmptyMandatoryElements(const QString &receipt);
 
 // The receipt engine: answers every message the bank side sends, the way the
 // central system would. One engine belongs to each listener thread; it

@@ -93,15 +93,22 @@ QString BuildProcessingConfirmation900(TReceiptContext &context, const QString &
     }
     const TConfirmationStatus status = ConfirmationStatus(settingsType, context.settings);
     using namespace Rule;
+    // The processing date is the work date of the answered type, also where
+    // the template marks its row with a time pattern.
+    const TRule processingDate = [](const TRuleInput &input) -> std::optional<TRuleValue> {
+        if (input.Tag() != QStringLiteral("PrcDt"))
+            return std::nullopt;
+        return ReceivedTypeWorkDate()(input);
+    };
     const TRowRules rules{
         QStringLiteral("900"),
-        {},
+        {{QStringLiteral("t"), processingDate}, {QStringLiteral("T"), processingDate}},
         {
-            {QStringLiteral("OrgnlMsgId"), Received(QStringLiteral("MsgId"))},
+            {QStringLiteral("OrgnlMsgId"), ReceivedMessageId()},
             {QStringLiteral("OrgnlInstgPty"), ReceivedHeader(6, 14)},
             {QStringLiteral("OrgnlMT"), ReceivedHeader(59, 20)},
             {QStringLiteral("SysCd"), SystemCode()},
-            {QStringLiteral("PrcDt"), RowDefault()},
+            {QStringLiteral("PrcDt"), ReceivedTypeWorkDate()},
             {QStringLiteral("PrcSts"), StatusCode()},
             {QStringLiteral("PrcCd"), ProcessCode(status.group)},
         }};

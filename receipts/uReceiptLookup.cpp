@@ -78,6 +78,25 @@ QString TakeDatedReceiptCounter(const QString &counterName, const QString &type,
     return ReceiptWorkDate(type) + counter.rightJustified(width, QLatin1Char('0'));
 }
 
+QString XmlText(const QString &value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        if (c == QLatin1Char('&'))
+            out += QStringLiteral("&amp;");
+        else if (c == QLatin1Char('<'))
+            out += QStringLiteral("&lt;");
+        else if (c == QLatin1Char('>'))
+            out += QStringLiteral("&gt;");
+        else if (c == QLatin1Char('"'))
+            out += QStringLiteral("&quot;");
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString ReceivedElement(const QString &received, const QString &name)
 {
     QString copy = received;

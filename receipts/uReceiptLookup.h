@@ -40,6 +40,10 @@ QString AdvanceReceiptCounter(const QString &value);
 // value plus one (no number counts as 1).
 QString TakeDatedReceiptCounter(const QString &counterName, const QString &type, int width);
 
+// A value read from the received header block (or any other plain text)
+// made fit to be element content: & < > and " written as entities.
+QString XmlText(const QString &value);
+
 // Content of the first element `name` of the received text (nothing consumed).
 QString ReceivedElement(const QString &received, const QString &name);
 

@@ -124,7 +124,13 @@ QList<TReceiptMember> BuildMembers()
     members << TReceiptMember{
         "603", "", {}, "", kAllRows, kAllRows,
         {Mark("7", ForElementName(QStringLiteral("轧差净额"), AmountCopy(QStringLiteral("Amt")))),
-         Mark("1", RowDefault())},
+         Mark("1", [](const TRuleInput &input) -> std::optional<TRuleValue> {
+             // A "1" row naming a parameter (the parties) takes it as the 900
+             // and 604 do; one naming none (the netting round) its 默认值.
+             if (!input.Column(QStringLiteral("特殊标记参数")).trimmed().isEmpty())
+                 return std::nullopt;
+             return TRuleValue{input.Default()};
+         })},
         WithHeaderCopy({Tag("SttlmDt", TodayDashed())})};
 
     // The 604 names its instructing party after the <Id> of the received

@@ -111,16 +111,26 @@ TRule Received(const QString &element)
     return Value([element](const TRuleInput &input) { return ReceivedElement(input.received, element); });
 }
 
+TRule ReceivedMessageId()
+{
+    return Value([](const TRuleInput &input) {
+        const QString id = ReceivedElement(input.received, QStringLiteral("MsgId"));
+        return id.isEmpty() ? ReceivedElement(input.received, QStringLiteral("Id")) : id;
+    });
+}
+
 TRule ReceivedHeader(int first, int count)
 {
     return Value([first, count](const TRuleInput &input) {
-        return ReceivedSlice(input.received, first, count).trimmed();
+        return XmlText(ReceivedSlice(input.received, first, count).trimmed());
     });
 }
 
 TRule ReceivedHeaderAsIs(int first, int count)
 {
-    return Value([first, count](const TRuleInput &input) { return ReceivedSlice(input.received, first, count); });
+    return Value([first, count](const TRuleInput &input) {
+        return XmlText(ReceivedSlice(input.received, first, count));
+    });
 }
 
 TRule StatusCode()
@@ -175,6 +185,14 @@ TRule WorkDateDashed(const QString &parameter)
     });
 }
 
+TRule ReceivedTypeWorkDate()
+{
+    return Value([](const TRuleInput &input) {
+        const QString date = ReceiptWorkDate(ReceivedSlice(input.received, 64, 3));
+        return date.size() == 8 ? Date8ToDashed(date) : input.Default();
+    });
+}
+
 TRule TodayDashed()
 {
     return Value([](const TRuleInput &) { return Clock::now().date().toString(QStringLiteral("yyyy-MM-dd")); });
@@ -183,7 +201,7 @@ TRule TodayDashed()
 TRule SystemCode()
 {
     return Value([](const TRuleInput &input) {
-        return ReceivedSlice(input.received, 59, 20).left(4).trimmed().toUpper();
+        return XmlText(ReceivedSlice(input.received, 59, 20).left(4).trimmed().toUpper());
     });
 }
 
@@ -224,7 +242,7 @@ TRuleList HeaderCopyRules()
     return {
         {QStringLiteral("OrigSndr"), Rule::ReceivedHeader(6, 14)},
         {QStringLiteral("OrigSndDt"), Rule::ReceivedHeaderAsIs(42, 8)},
-        {QStringLiteral("OrgnlMsgId"), Rule::Received(QStringLiteral("MsgId"))},
+        {QStringLiteral("OrgnlMsgId"), Rule::ReceivedMessageId()},
         {QStringLiteral("OrgnlInstgPty"), Rule::ReceivedHeader(6, 14)},
         {QStringLiteral("OrgnlMT"), Rule::ReceivedHeader(59, 20)},
         {QStringLiteral("MsgId"), Rule::ReceivedHeader(79, 20)},

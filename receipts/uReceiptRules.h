@@ -78,7 +78,11 @@ namespace Rule {
 TRule Fixed(const QString &value);
 TRule RowDefault();
 TRule Received(const QString &element);
-// Characters of the received header block, trimmed.
+// The received message's identifier: its MsgId, or its Id when it has no
+// MsgId (a message whose group header is an Assgnmt, such as the 411).
+TRule ReceivedMessageId();
+// Characters of the received header block, trimmed (AsIs: untrimmed), as
+// element content (XmlText): the header is plain text and may hold & or <.
 TRule ReceivedHeader(int first, int count);
 TRule ReceivedHeaderAsIs(int first, int count);
 TRule StatusCode();
@@ -96,6 +100,10 @@ TRule OriginalControlSum();
 // A work date parameter as yyyy-mm-dd; the row's 默认值 when it is not 8
 // characters long.
 TRule WorkDateDashed(const QString &parameter);
+// The work date of the received message's type (header positions 64 to 66:
+// 大额工作日 for a large-value type, else 小额工作日) as yyyy-mm-dd; the row's
+// 默认值 when it is not 8 characters long.
+TRule ReceivedTypeWorkDate();
 TRule TodayDashed();
 // First four characters of the received MesgType, trimmed, upper case.
 TRule SystemCode();

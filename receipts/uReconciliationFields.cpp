@@ -46,8 +46,9 @@ const QList<TFieldRuleRow> &RuleRows()
         {TFieldUse::Party713, {QStringLiteral("633")}, TSideRule::Any, "InstgPty", "Id"},
         {TFieldUse::Party713, {}, TSideRule::Any, "Id", nullptr},
 
-        {TFieldUse::DebitCredit713, {QStringLiteral("633")}, TSideRule::BankReceivedOnly, "TxTp", "Ustrd"},
-        {TFieldUse::DebitCredit713, {}, TSideRule::Any, "Prtry", "Ustrd"},
+        // A message that carries its own debit/credit mark (the 633's
+        // BookgList/DbtCdtId); the others are told by their type.
+        {TFieldUse::DebitCredit713, {}, TSideRule::Any, "DbtCdtId", nullptr},
 
         {TFieldUse::MessageId723, {}, TSideRule::Any, "OrgnlMsgId", "MsgId"},
 
@@ -83,6 +84,17 @@ TFieldRule FieldRuleFor(TFieldUse use, const QString &type, TSide side)
         return {parameter, row.fallbackTag ? QString::fromLatin1(row.fallbackTag) : parameter};
     }
     return {};
+}
+
+QString DebitCreditOf(const QString &type, const QString &stored)
+{
+    const QString mark = stored.trimmed().toUpper();
+    if (mark == QStringLiteral("CRDT") || mark == QStringLiteral("DBIT"))
+        return mark;
+    // The large-value payments are credit transfers (customer and
+    // financial-institution).
+    static const QStringList credits = {QStringLiteral("111"), QStringLiteral("112")};
+    return credits.contains(type.trimmed()) ? QStringLiteral("CRDT") : QString();
 }
 
 int FieldOrderNumber(const TCheckParams &params, TFieldUse use, const QString &type, TSide side)

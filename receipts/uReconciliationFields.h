@@ -28,6 +28,11 @@ struct TFieldRule
 
 TFieldRule FieldRuleFor(TFieldUse use, const QString &type, TSide side);
 
+// The debit/credit mark (CRDT or DBIT) of a stored message of the type: its
+// own DbtCdtId value when it holds one, else the kind of the type (the
+// large-value payments are credits); empty when neither tells.
+QString DebitCreditOf(const QString &type, const QString &stored);
+
 // The order number of the field (see TCheckParams::OrderNumber), -1 when the
 // type has none.
 int FieldOrderNumber(const TCheckParams &params, TFieldUse use, const QString &type, TSide side);

@@ -194,21 +194,25 @@ TDetailList BuildHvpsDetailList(const TReconciliationScope &scope, const QList<T
         const QList<TCheckRow> rows = CheckRows(CheckDetailRowsFor(1, entry.prcSts, TypeNumberOf(entry.mt)));
         QList<TStoredMessage> messages;
         QString orgnlMT;
+        QString storedType;
         if (!rows.isEmpty()) {
             messages = Messages(scope, SideOfCode(entry.sndRcvTp), rows.first(), uses);
             orgnlMT = rows.first().name;
+            storedType = rows.first().type;
         }
         details += QStringLiteral("    ") + Element(QStringLiteral("NbOfTxs"), QString::number(messages.size())) + le;
         total += int(messages.size());
         const QString side = entry.sndRcvTp.trimmed();
         if (side == QStringLiteral("SR00") || side == QStringLiteral("SR01")) {
             for (const TStoredMessage &message : messages) {
+                const QString debitCredit = DebitCreditOf(storedType, message.fields.value(2));
                 details += QStringLiteral("    <ChckngDtl>") + le + QStringLiteral("     <OrgnlGrpHdr>") + le
                            + QStringLiteral("      ") + Element(QStringLiteral("OrgnlMsgId"), message.fields.value(0)) + le
                            + QStringLiteral("      ") + Element(QStringLiteral("OrgnlInstgPty"), message.fields.value(1)) + le
                            + QStringLiteral("      ") + Element(QStringLiteral("OrgnlMT"), orgnlMT) + le
-                           + QStringLiteral("     </OrgnlGrpHdr>") + le + QStringLiteral("     ")
-                           + Element(QStringLiteral("DbtCdtId"), message.fields.value(2)) + le
+                           + QStringLiteral("     </OrgnlGrpHdr>") + le
+                           + (debitCredit.isEmpty() ? QString()
+                                                    : QStringLiteral("     ") + Element(QStringLiteral("DbtCdtId"), debitCredit) + le)
                            + QStringLiteral("     <Amt Ccy=\"CNY\">") + PlainAmount(message.fields.value(3))
                            + QStringLiteral("</Amt>") + le + QStringLiteral("    </ChckngDtl>") + le;
                 ++list.listedMessages;

@@ -2,7 +2,8 @@
 -- clearing receipt saps.604.001.01 of a 111 or 112. Both copy the received
 -- header (OrigSndr, OrigSndDt, OrgnlMsgId, OrgnlInstgPty, OrgnlMT, MsgId,
 -- MsgRefId rows without a mark); the 603 takes its net amount (轧差净额) from
--- the received Amt, the 604 its status and code from the receipt settings.
+-- the received Amt, the 604 its status and code from the receipt settings;
+-- the parties of both take the parameters ccpc发起行 and 参与者行号.
 -- saps.603.001.01 轧差通知.
 insert into ibpsReturn (ibpstype, 顺序, TAG, 要素名称, KIND, indent, 默认值, 特殊标记, 特殊标记参数, ListGroup) values
   ('603', 1, '<NetgNtfctn>', '<NetgNtfctn>', 1, 1, '', '', '', 0),
@@ -10,12 +11,12 @@ insert into ibpsReturn (ibpstype, 顺序, TAG, 要素名称, KIND, indent, 默�
   ('603', 3, 'MsgId', '报文标识号', 0, 3, '', '8', '回执报文标识号序号', 0),
   ('603', 4, 'CreDtTm', '报文发送时间', 0, 3, '', 't', 'yyyy-mm-dd"T"hh:nn:ss', 0),
   ('603', 5, '<InstgPty>', '<InstgPty>', 1, 3, '', '', '', 0),
-  ('603', 6, 'InstgDrctPty', '发起直接参与机构', 0, 4, '290000000000', '', '', 0),
-  ('603', 7, 'InstgPty', '发起参与机构', 0, 4, '290000000000', '', '', 0),
+  ('603', 6, 'InstgDrctPty', '发起直接参与机构', 0, 4, '290000000000', '1', 'ccpc发起行', 0),
+  ('603', 7, 'InstgPty', '发起参与机构', 0, 4, '290000000000', '1', 'ccpc发起行', 0),
   ('603', 8, '</InstgPty>', '</InstgPty>', 1, 3, '', '', '', 0),
   ('603', 9, '<InstdPty>', '<InstdPty>', 1, 3, '', '', '', 0),
-  ('603', 10, 'InstdDrctPty', '接收直接参与机构', 0, 4, '313290000017', '', '', 0),
-  ('603', 11, 'InstdPty', '接收参与机构', 0, 4, '313290000017', '', '', 0),
+  ('603', 10, 'InstdDrctPty', '接收直接参与机构', 0, 4, '313290000017', '1', '参与者行号', 0),
+  ('603', 11, 'InstdPty', '接收参与机构', 0, 4, '313290000017', '1', '参与者行号', 0),
   ('603', 12, '</InstdPty>', '</InstdPty>', 1, 3, '', '', '', 0),
   ('603', 13, 'SysCd', '系统编号', 0, 3, 'BEPS', '', '', 0),
   ('603', 14, '</GrpHdr>', '业务头组件', 1, 2, '', '', '', 0),

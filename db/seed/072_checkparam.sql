@@ -38,6 +38,21 @@ insert into checkparam (ibpstype, 对账参数, 顺序) values
   ('134', 'MmbId', 8),           -- InstgAgt MmbId 发起直接参与机构
   ('134', 'OrgnlNbOfTxs', 23),
   ('134', 'OrgnlCtrlSum', 24),
+  -- bulk batch payments 380-387: the amount of the message (summary and
+  -- detail checks) and, for the receipts 381 and 383, the original count and
+  -- total the detail check reports
+  ('380', 'Amt', 47),            -- TtlAmt 总金额
+  ('381', 'Amt', 36),            -- RcvgTtlAmt 成功付款总金额
+  ('381', 'OrgnlTtlNb', 23),     -- OrgnlTtlNb 原总笔数
+  ('381', 'OrgnlTtlAmt', 22),    -- OrgnlTtlAmt 原总金额
+  ('382', 'Amt', 51),            -- TtlAmt 总金额
+  ('383', 'Amt', 34),            -- SndgTtlAmt 成功收款总金额
+  ('383', 'OrgnlTtlNb', 21),     -- OrgnlTtlNb 原总笔数
+  ('383', 'OrgnlTtlAmt', 20),    -- OrgnlTtlAmt 原总金额
+  ('384', 'Amt', 59),            -- Amt 金额
+  ('385', 'Amt', 69),            -- Amt 金额
+  ('386', 'Amt', 60),            -- Amt 金额
+  ('387', 'Amt', 69),            -- Amt 金额
   -- information messages: the field that marks a counted message
   ('314', 'Prtry', 17),          -- BizQryInf/QryTp 查询类型
   ('315', 'Prtry', 22);          -- BizRspnInf/QryTp 查询类型

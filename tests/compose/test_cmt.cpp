@@ -15,9 +15,14 @@ void InsertCmtField(const QString &code, int order, const QString &tag, const QS
             {code, order, tag, name, def, mark, param, format, symbol, length});
 }
 
-// Code 322 (the 302S window): package header rows of its own.
+// Code 322 (the 302S window): package header rows of its own, in place of
+// the seeded 322 templates and package header, so that every field rule
+// shows in a short message.
 void InsertSmallValueType()
 {
+    ExecSql("delete from cmtList where cmtcode = '322'");
+    ExecSql("delete from cmtINFO where CMTCODE = '322'");
+    ExecSql("delete from pkgHEADADD");
     ExecSql("insert into cmtList (cmtcode, ibpstype, 大小额类型, 业务类型) values ('322', '322', 2, '1')");
     ExecSql("insert into pkgHEADADD (顺序, EName, CName, 默认值, 取值方法, 取值方法参数, 格式) values "
             "(1, 'BeginFlag', '起始标识', '{1:', '0', '', ''),"

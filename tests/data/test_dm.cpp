@@ -189,6 +189,9 @@ TEST(Database, OpenRefusesMissingOrForeignFiles)
 TEST(ChoiceLists, BusinessTypesAndKindsFromTheLookupTables)
 {
     TestRuntime runtime;
+    // The seed holds rows of both lookup tables; only the test's own rows drive the lists here.
+    ExecSql(QStringLiteral("delete from BusinessType"));
+    ExecSql(QStringLiteral("delete from cmtBusinessKind"));
     ExecSql(QStringLiteral("insert into BusinessType(ibpstype,业务类型编码,业务类型,业务种类编码,业务种类) values"
                            "('121','A100','普通汇兑','02102','普通汇兑'),('121','A100','普通汇兑','02101','个人'),"
                            "('121','A101','其他','09001','其他'),('122','B1','x','1','y')"));

@@ -62,11 +62,29 @@ QString ComposeFromDefaults(const QString &type, QString *reason)
     return text;
 }
 
-// Reasons a built document is not well-formed or lacks the namespace.
-QString DocumentProblem(const QString &xml, const QString &messageType)
+// The namespaces of the types the lookup list "XmlNamespace" names, by
+// 报文类型号; every other type has "urn:cnaps:std:<family>:2010:tech:xsd:<type>".
+QHash<QString, QString> ListedNamespaces()
 {
+    TRowSet rows;
+    EXPECT_TRUE(OpenQuery(QStringLiteral("select dat_value, dat_name from datadsc where dat_code = 'XmlNamespace'"), rows));
+    QHash<QString, QString> spaces;
+    for (int i = 0; i < rows.rowCount(); ++i)
+        spaces.insert(rows.value(i, 0).trimmed(), rows.value(i, 1).trimmed());
+    return spaces;
+}
+
+QString ExpectedNamespace(const QHash<QString, QString> &listed, const QString &messageType)
+{
+    if (listed.contains(messageType))
+        return listed.value(messageType);
     const QString family = messageType.section(QLatin1Char('.'), 0, 0);
-    const QString expected = QStringLiteral("urn:cnaps:std:") + family + QStringLiteral(":2010:tech:xsd:") + messageType;
+    return QStringLiteral("urn:cnaps:std:") + family + QStringLiteral(":2010:tech:xsd:") + messageType;
+}
+
+// Reasons a built document is not well-formed or lacks the namespace.
+QString DocumentProblem(const QString &xml, const QString &expected)
+{
     QXmlStreamReader reader(xml);
     QString documentNamespace;
     int depth = 0;
@@ -174,6 +192,7 @@ TEST_F(TemplateSchemas, EveryTypeComposesFromItsDefaultsIntoAValidMessageWithIts
     const QList<TListedType> types = TemplatedTypes();
     ASSERT_FALSE(types.isEmpty());
 
+    const QHash<QString, QString> listedNamespaces = ListedNamespaces();
     QStringList failures;
     int validated = 0;
     bool xmllintRan = true;
@@ -185,9 +204,13 @@ TEST_F(TemplateSchemas, EveryTypeComposesFromItsDefaultsIntoAValidMessageWithIts
         if (reason.isEmpty() && xmlAt < 0)
             reason = QStringLiteral("no XML declaration");
         const QString xml = text.mid(xmlAt);
+        const QString expectedNamespace = ExpectedNamespace(listedNamespaces, listed.messageType);
         if (reason.isEmpty())
-            reason = DocumentProblem(xml, listed.messageType);
-        const QString xsd = schemas + QLatin1Char('/') + listed.messageType + QStringLiteral(".xsd");
+            reason = DocumentProblem(xml, expectedNamespace);
+        // The schema named by the namespace's last segment: the type's own,
+        // or the ISO message that carries it.
+        const QString xsd = schemas + QLatin1Char('/') + expectedNamespace.section(QLatin1Char(':'), -1)
+                            + QStringLiteral(".xsd");
         if (reason.isEmpty() && !schemas.isEmpty() && QFile::exists(xsd)) {
             const QString errors = SchemaErrors(xsd, xml, &xmllintRan);
             if (xmllintRan)

@@ -18,6 +18,7 @@ namespace receipt_test {
 
 using reconciliation_test::ElementCount;
 using reconciliation_test::ElementText;
+using reconciliation_test::ExpectValidMessage;
 using reconciliation_test::HeaderBlock;
 using reconciliation_test::XmlPart;
 

@@ -149,11 +149,19 @@ inline void ExpectValidMessage(const TestRuntime &runtime, const QString &messag
             documentNamespace = reader.namespaceUri().toString();
     }
     ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString() << "\n" << xml.toStdString();
-    EXPECT_EQ(documentNamespace, QStringLiteral("urn:cnaps:std:%1:2010:tech:xsd:%2").arg(msgType.section(u'.', 0, 0), msgType));
+    // The usual namespace, or the one the lookup list "XmlNamespace" gives
+    // the type (an ISO carrier is validated against its ISO message).
+    TRowSet listed;
+    OpenQuery(QStringLiteral("select dat_name from datadsc where dat_code = 'XmlNamespace' and dat_value = ?"), listed,
+              {msgType});
+    const QString expected = listed.isEmpty()
+                                 ? QStringLiteral("urn:cnaps:std:%1:2010:tech:xsd:%2").arg(msgType.section(u'.', 0, 0), msgType)
+                                 : listed.firstValue().trimmed();
+    EXPECT_EQ(documentNamespace, expected);
 
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     const QString xsd = QDir(qEnvironmentVariable("QUELLMAR_XSD_DIR", QStringLiteral("/work/shared/reference/xsd")))
-                            .filePath(msgType + QStringLiteral(".xsd"));
+                            .filePath(expected.section(u':', -1) + QStringLiteral(".xsd"));
     if (xmllint.isEmpty() || !QFile::exists(xsd))
         return;
     QFile file(runtime.path(msgType + QStringLiteral(".xml")));

@@ -4,6 +4,7 @@
 #include "receipts/uBusinessReceipts.h"
 #include "receipts/uCmtReceipts.h"
 #include "receipts/uConfirmation990.h"
+#include "receipts/uMessReturnOperate.h"
 #include "receipts/uProcessingConfirmation900.h"
 #include "receipts/uReceiptHeader.h"
 #include "receipts/uReceivedFields.h"
@@ -135,14 +136,19 @@ TEST_F(ReceiptBuilders, ReceiptHeaderSwapsSenderAndReceiverAndNamesTheSenderByRe
     {
         const char *type;
         QString sender;
-        QString messageType; // MesgType of the header and the document's namespace
+        QString messageType; // MesgType of the header
+        QString space;       // the document's namespace
+    };
+    const auto usual = [](const QString &type) {
+        return QStringLiteral("urn:cnaps:std:") + type.left(4) + QStringLiteral(":2010:tech:xsd:") + type;
     };
     const Case cases[] = {
-        {"900", kCentralNode, "ccms.900.001.02"},   // the simulator's own node
-        {"124", kCentralNode, "beps.124.001.01"},   // the received OrigReceiver
-        {"404", "402100000018", "beps.404.001.01"}, // the received InstdDrctPty
-        {"397", "402100000077", "beps.397.001.01"}, // after "/A01/"
-        {"990", kCentralNode, "ccms.990.001.02"},
+        {"900", kCentralNode, "ccms.900.001.02", usual("ccms.900.001.02")}, // the simulator's own node
+        // the received OrigReceiver; an ISO carrier takes its ISO namespace
+        {"124", kCentralNode, "beps.124.001.01", "urn:iso:std:iso:20022:tech:xsd:pacs.002.001.03"},
+        {"404", "402100000018", "beps.404.001.01", usual("beps.404.001.01")}, // the received InstdDrctPty
+        {"397", "402100000077", "beps.397.001.01", usual("beps.397.001.01")}, // after "/A01/"
+        {"990", kCentralNode, "ccms.990.001.02", usual("ccms.990.001.02")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
@@ -157,9 +163,7 @@ TEST_F(ReceiptBuilders, ReceiptHeaderSwapsSenderAndReceiverAndNamesTheSenderByRe
         EXPECT_EQ(ReceivedSlice(header, 38, 4), ReceivedSlice(received, 20, 4));
         EXPECT_EQ(ReceivedSlice(header, 56, 3), QStringLiteral("XML"));
         EXPECT_EQ(ReceivedSlice(header, 59, 20), c.messageType.leftJustified(20));
-        EXPECT_TRUE(context.receiptText.endsWith(QStringLiteral("<Document xmlns=\"urn:cnaps:std:") + c.messageType.left(4)
-                                                 + QStringLiteral(":2010:tech:xsd:") + c.messageType
-                                                 + QStringLiteral("\">\r\n")))
+        EXPECT_TRUE(context.receiptText.endsWith(QStringLiteral("<Document xmlns=\"") + c.space + QStringLiteral("\">\r\n")))
             << context.receiptText.mid(132).toStdString();
     }
 }
@@ -399,6 +403,87 @@ TEST_F(ReceiptBuilders, ConfirmationsRepeatTheReceivedHeader)
         EXPECT_EQ(ElementText(xml, QStringLiteral("OrigSndDt")), QStringLiteral("20130105"));
         EXPECT_EQ(ElementText(xml, QStringLiteral("MsgId")), QStringLiteral("CMTID").leftJustified(20));
     }
+}
+
+TEST_F(ReceiptBuilders, HeaderValuesWithMarkupCharactersAreWrittenAsTextAndReceiptsStayValid)
+{
+    // The header block is plain text: a sender, receiver or identifier with
+    // & < > or " must reach the receipt as text, not as markup.
+    auto withHeader = [](QString received) {
+        received.replace(5, 14, QStringLiteral("B&<\"1>").leftJustified(14));  // OrigSender
+        received.replace(23, 14, QStringLiteral("C&D<E").leftJustified(14));   // OrigReceiver
+        received.replace(78, 20, QStringLiteral("ID&<2>\"").leftJustified(20)); // message identifier
+        return received;
+    };
+    const QString payment = withHeader(Payment(QStringLiteral("121"), QStringLiteral("M121")));
+    const QString stop = withHeader(BankMessage(
+        QStringLiteral("beps.411.001.01"), QStringLiteral("M411"),
+        QStringLiteral("<CstmrPmtCxlReq><Assgnmt><Id>M411</Id></Assgnmt><Undrlyg><OrgnlGrpInfAndCxl>"
+                       "<OrgnlMsgId>M127</OrgnlMsgId><OrgnlMsgNmId>beps.127.001.01</OrgnlMsgNmId>"
+                       "</OrgnlGrpInfAndCxl><OrgnlPmtInfAndCxl><OrgnlPmtInfId>TX1</OrgnlPmtInfId>"
+                       "</OrgnlPmtInfAndCxl></Undrlyg></CstmrPmtCxlReq>")));
+    UseSettings({{QStringLiteral("121PrcSts"), QStringLiteral("0")}, {QStringLiteral("121PrcCd"), QStringLiteral("CI000000")},
+                 {QStringLiteral("412PrcSts"), QStringLiteral("0")}});
+
+    const QString confirmation = BuildConfirmation990(context, payment);
+    ASSERT_TRUE(Parses(confirmation)) << confirmation.toStdString();
+    EXPECT_EQ(ElementText(XmlPart(confirmation), QStringLiteral("OrigSndr")).trimmed(), QStringLiteral("B&<\"1>"));
+    EXPECT_TRUE(XmlPart(confirmation).contains(QStringLiteral("<MsgId>ID&amp;&lt;2&gt;&quot;")));
+    ExpectValidMessage(runtime, confirmation, QStringLiteral("ccms.990.001.02"));
+
+    const QString processing = BuildProcessingConfirmation900(context, payment, QStringLiteral("121"),
+                                                              TConfirmationForm::Forwarding);
+    ASSERT_TRUE(Parses(processing)) << processing.toStdString();
+    EXPECT_EQ(ElementText(XmlPart(processing), QStringLiteral("OrgnlInstgPty")), QStringLiteral("B&<\"1>"));
+    ExpectValidMessage(runtime, processing, QStringLiteral("ccms.900.001.02"));
+
+    const QString notice = BuildBusinessReceipt(context, payment, QStringLiteral("603"));
+    ASSERT_TRUE(Parses(notice)) << notice.toStdString();
+    EXPECT_EQ(ElementText(XmlPart(notice), QStringLiteral("OrgnlInstgPty")), QStringLiteral("B&<\"1>"));
+
+    const QString stopReply = BuildBusinessReceipt(context, stop, QStringLiteral("412"));
+    ASSERT_TRUE(Parses(stopReply)) << stopReply.toStdString();
+    EXPECT_EQ(ElementText(XmlPart(stopReply), QStringLiteral("InstgDrctPty")), QStringLiteral("C&D<E"));
+    EXPECT_EQ(ElementText(XmlPart(stopReply), QStringLiteral("OrgnlInstgPty")), QStringLiteral("B&<\"1>"));
+}
+
+TEST_F(ReceiptBuilders, ConfirmationDateIsTheWorkDateOfTheAnsweredTypeAndTheNoticeNamesItsPartiesFromParameters)
+{
+    SetParam(kHvpsWorkDate, QStringLiteral("20130102"));
+    SetParam(kBepsWorkDate, QStringLiteral("20130103"));
+    SetParam(QStringLiteral("ccpc发起行"), QStringLiteral("777700000001"));
+    SetParam(QStringLiteral("参与者行号"), QStringLiteral("888800000002"));
+    UseSettings({{QStringLiteral("121PrcSts"), QStringLiteral("0")}});
+    const QString bulk = BuildProcessingConfirmation900(context, Payment(QStringLiteral("121"), QStringLiteral("M1")),
+                                                        QStringLiteral("121"), TConfirmationForm::Forwarding);
+    EXPECT_EQ(ElementText(XmlPart(bulk), QStringLiteral("PrcDt")), QStringLiteral("2013-01-03"));
+    const QString large = BuildProcessingConfirmation900(context, LargeValueCredit(QStringLiteral("M2")),
+                                                         QStringLiteral("121"), TConfirmationForm::Forwarding);
+    EXPECT_EQ(ElementText(XmlPart(large), QStringLiteral("PrcDt")), QStringLiteral("2013-01-02"));
+
+    const QString notice = XmlPart(BuildBusinessReceipt(context, Payment(QStringLiteral("121"), QStringLiteral("M3")),
+                                                        QStringLiteral("603")));
+    for (const char *party : {"<InstgDrctPty>777700000001</InstgDrctPty>", "<InstgPty>777700000001</InstgPty>",
+                              "<InstdDrctPty>888800000002</InstdDrctPty>", "<InstdPty>888800000002</InstdPty>"})
+        EXPECT_TRUE(notice.contains(QString::fromUtf8(party))) << party;
+    EXPECT_EQ(ElementText(notice, QStringLiteral("NetgRnd")), QStringLiteral("01")); // a "1" row without parameter
+}
+
+TEST_F(ReceiptBuilders, EmptyMandatoryElementsOfAReceiptAreFound)
+{
+    UseSettings({{QStringLiteral("121PrcSts"), QStringLiteral("0")}, {QStringLiteral("121PrcCd"), QString()}});
+    // A message without MsgId leaves the mandatory OrgnlMsgId empty; the
+    // optional PrcCd left empty is no mandatory element.
+    QString withoutId = Payment(QStringLiteral("121"), QStringLiteral("M1"));
+    withoutId.replace(QStringLiteral("<MsgId>M1</MsgId>"), QString());
+    const QString incomplete = BuildProcessingConfirmation900(context, withoutId, QStringLiteral("121"),
+                                                              TConfirmationForm::Forwarding);
+    EXPECT_EQ(EmptyMandatoryElements(incomplete), QStringList{QStringLiteral("OrgnlMsgId")});
+    UseSettings({{QStringLiteral("121PrcSts"), QStringLiteral("0")}, {QStringLiteral("121PrcCd"), QStringLiteral("CI000000")}});
+    const QString complete = BuildProcessingConfirmation900(context, Payment(QStringLiteral("121"), QStringLiteral("M1")),
+                                                            QStringLiteral("121"), TConfirmationForm::Forwarding);
+    EXPECT_TRUE(EmptyMandatoryElements(complete).isEmpty());
+    ExpectValidMessage(runtime, complete, QStringLiteral("ccms.900.001.02"));
 }
 
 TEST_F(ReceiptBuilders, FirstGenerationReceiptsCopyOrMakeTheirFields)

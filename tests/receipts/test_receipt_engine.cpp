@@ -4,6 +4,9 @@
 
 #include "ReceiptSocketFixture.h"
 
+#include "compose/uIbpsDetail.h"
+#include "receipts/uReceiptLookup.h"
+
 using namespace receipt_test;
 using transport_test::WaitFor;
 
@@ -161,6 +164,77 @@ TEST_F(ReceiptEngine, FirstGenerationMessagesGetTheirReceipts)
     receipts = Exchange(CmtMessage(QStringLiteral("2"), QStringLiteral("003"), QStringLiteral(":30E:20130101")));
     ASSERT_EQ(Types(receipts), (QStringList{"990", "920"}));
     EXPECT_EQ(ElementText(XmlPart(receipts[0]), QStringLiteral("MT")), QStringLiteral("BPKG003"));
+}
+
+// The source folder as the build folder's CMakeCache.txt names it.
+QString SourceFolder()
+{
+    QFile cache(QDir(qEnvironmentVariable("QUELLMAR_BIN_DIR")).filePath(QStringLiteral("../CMakeCache.txt")));
+    if (!cache.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray key = "Quellmar_SOURCE_DIR:STATIC=";
+    while (!cache.atEnd()) {
+        const QByteArray line = cache.readLine().trimmed();
+        if (line.startsWith(key))
+            return QString::fromUtf8(line.mid(key.size()));
+    }
+    return {};
+}
+
+// A message of the type as its template builds it from the defaults (the
+// banks of a large-value payment typed in, as a tester does), sent by the
+// bank under its own header.
+QString FromTemplate(const QString &type)
+{
+    TIbpsDetail engine;
+    engine.LoadType(type, false);
+    engine.LoadBySeqNo(QString(), false);
+    engine.ApplyListDefaults();
+    if (engine.IsHvps()) {
+        engine.SetValue(QStringLiteral("付款清算行行号"), QStringLiteral("313290000017"));
+        engine.SetValue(QStringLiteral("付款行行号"), QStringLiteral("313290000025"));
+        engine.SetValue(QStringLiteral("收款清算行行号"), QStringLiteral("402100000018"));
+        engine.SetValue(QStringLiteral("收款行行号"), QStringLiteral("402100000026"));
+    }
+    const QString text = engine.HasChildGroups() ? engine.BuildMessageNested(true) : engine.BuildMessage(true);
+    const QString xml = XmlPart(text);
+    QString id = ElementText(xml, QStringLiteral("MsgId"));
+    if (id.isEmpty())
+        id = ElementText(xml, QStringLiteral("Id"));
+    return reconciliation_test::HeaderBlock(kBankNode, kCentralNode, MessageTypeName(type), id) + xml;
+}
+
+TEST_F(ReceiptEngine, TheDefaultSettingsAnswerEveryTypeWithReceiptsValidAgainstTheirSchemas)
+{
+    QFile defaults(SourceFolder() + QStringLiteral("/scripts/businessset.default.ini"));
+    if (!defaults.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "scripts/businessset.default.ini not found";
+    QFile settings(runtime.path(QStringLiteral("businessset.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settings.write(defaults.readAll());
+    settings.close();
+    // The parties the templates take from the bank's parameters, and running
+    // message identifiers (the clock is frozen).
+    Settings::SetSequenceRule(QStringLiteral("0"));
+    LoadParams();
+
+    const QStringList types = {"111", "112", "121", "122", "123", "125", "127", "128", "130", "131", "133", "134",
+                               "392", "394", "396", "398", "403", "411", "418", "143", "151", "153"};
+    int validated = 0;
+    for (const QString &type : types) {
+        SCOPED_TRACE(type.toStdString());
+        const QString received = FromTemplate(type);
+        const QStringList receipts = Exchange(received);
+        ASSERT_FALSE(receipts.isEmpty());
+        EXPECT_EQ(Types(receipts).first(), QStringLiteral("990"));
+        for (const QString &receipt : receipts) {
+            SCOPED_TRACE(ReceivedSlice(receipt, 64, 3).toStdString());
+            ExpectValidMessage(runtime, receipt, ReceivedSlice(receipt, 59, 20).trimmed());
+            ++validated;
+        }
+    }
+    EXPECT_GT(validated, int(types.size()));
+    EXPECT_FALSE(ActivityLog().contains(QStringLiteral("的必填要素"))) << ActivityLog().toStdString();
 }
 
 TEST_F(ReceiptEngine, SwitchesOffOrNoSettingsFileMeanNoReceipt)

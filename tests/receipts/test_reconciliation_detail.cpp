@@ -35,16 +35,18 @@ using DetailCheck = ReconciliationTest;
 
 // 111 fields of the seeded template: MsgId 3, Prtry 17, IntrBkSttlmAmt 20,
 // Id 30 (the instructing party of the 713); 112: IntrBkSttlmAmt 23, Id 32.
+// Both are credit transfers: their entries say CRDT whatever business type
+// (Prtry) they carry.
 TEST_F(DetailCheck, A713ListsEachRequestedEntryAndCountsItsMessages)
 {
     StoreMessage(TStore::Received, QStringLiteral("111"), QStringLiteral("S1"), QStringLiteral("PR04"),
-                 {{3, QStringLiteral("S1")}, {17, QStringLiteral("CRDT")}, {20, QStringLiteral("100")},
+                 {{3, QStringLiteral("S1")}, {17, QStringLiteral("A100")}, {20, QStringLiteral("100")},
                   {30, QStringLiteral("313290000017")}});
     StoreMessage(TStore::Received, QStringLiteral("111"), QStringLiteral("S2"), QStringLiteral("PR04"),
-                 {{3, QStringLiteral("S2")}, {17, QStringLiteral("DBIT")}, {20, QStringLiteral("0.125")},
+                 {{3, QStringLiteral("S2")}, {17, QStringLiteral("A100")}, {20, QStringLiteral("0.125")},
                   {30, QStringLiteral("313290000017")}});
     StoreMessage(TStore::Sent, QStringLiteral("112"), QStringLiteral("R1"), QStringLiteral("PR04"),
-                 {{3, QStringLiteral("R1")}, {17, QStringLiteral("CRDT")}, {23, QStringLiteral("7.5")},
+                 {{3, QStringLiteral("R1")}, {17, QStringLiteral("A100")}, {23, QStringLiteral("7.5")},
                   {32, QStringLiteral("402100000018")}});
 
     const QString reply = Reply(Request712({QStringLiteral("hvps.111.001.01|A100|SR00|PR04"),

@@ -6,7 +6,9 @@
 #include "ReceiptSocketFixture.h"
 
 #include "compose/uBase64.h"
+#include "compose/uIbpsDetail.h"
 #include "data/uDM.h"
+#include "data/uParams.h"
 #include "receipts/uReceiptHeader.h"
 
 using namespace receipt_test;
@@ -17,6 +19,7 @@ using reconciliation_test::kWorkDate;
 using reconciliation_test::kRequest710Id;
 using reconciliation_test::Request;
 using reconciliation_test::Request710;
+using reconciliation_test::ExpectValidMessage;
 using reconciliation_test::SplitMessages;
 using reconciliation_test::StoreMessage;
 using reconciliation_test::TStore;
@@ -167,6 +170,72 @@ TEST_F(ReconciliationEndToEnd, A714ForTwoStoredMessagesGetsOneFrameWithTwo715sCa
     }
     EXPECT_NE(ElementText(XmlPart(messages[0]), QStringLiteral("MsgId")),
               ElementText(XmlPart(messages[1]), QStringLiteral("MsgId")));
+}
+
+// A 111 as the template builds it, with the banks filled in as a tester
+// types them, sent by the bank under its own header.
+QString ComposedCredit(QString *msgId)
+{
+    TIbpsDetail engine;
+    engine.LoadType(QStringLiteral("111"), false);
+    engine.LoadBySeqNo(QString(), false);
+    engine.ApplyListDefaults();
+    engine.SetValue(QStringLiteral("付款清算行行号"), QStringLiteral("313290000017"));
+    engine.SetValue(QStringLiteral("付款行行号"), QStringLiteral("313290000025"));
+    engine.SetValue(QStringLiteral("收款清算行行号"), QStringLiteral("402100000018"));
+    engine.SetValue(QStringLiteral("收款行行号"), QStringLiteral("402100000026"));
+    const QString text = engine.BuildMessage(true);
+    const QString xml = XmlPart(text);
+    *msgId = ElementText(xml, QStringLiteral("MsgId"));
+    return reconciliation_test::HeaderBlock(kBank, QStringLiteral("290000000000"), QStringLiteral("hvps.111.001.01"), *msgId)
+           + xml;
+}
+
+TEST_F(ReconciliationEndToEnd, RepliesOverRealLargeValueTrafficAreValidAgainstTheirSchemas)
+{
+    SetParam(kHvpsWorkDate, kWorkDate);
+    UseSettings({{QStringLiteral("604return"), QStringLiteral("1")}, {QStringLiteral("604PrcSts"), QStringLiteral("0")},
+                 {QStringLiteral("604PrcCd"), QStringLiteral("CI000000")}, {QStringLiteral("711return"), QStringLiteral("1")},
+                 {QStringLiteral("713return"), QStringLiteral("1")}, {QStringLiteral("715return"), QStringLiteral("1")}});
+    QString msgId;
+    const QString credit = ComposedCredit(&msgId);
+    ASSERT_FALSE(msgId.isEmpty());
+    const QStringList answers = Exchange(credit);
+    ASSERT_EQ(Types(answers), (QStringList{"990", "604"}));
+    ExpectValidMessage(runtime, answers[1], QStringLiteral("saps.604.001.01"));
+
+    TRowSet stored;
+    ASSERT_TRUE(OpenQuery(QStringLiteral("select workdate, returnstatus from rcvinfo where ibpsno=?"), stored, {msgId}));
+    ASSERT_EQ(stored.rowCount(), 1);
+    const QString status = stored.value(0, 1);
+    const QString day = stored.value(0, 0);
+    ASSERT_EQ(day.size(), 8);
+    const QString dashed = day.left(4) + QLatin1Char('-') + day.mid(4, 2) + QLatin1Char('-') + day.right(2);
+
+    QStringList frames = Exchange(Request710(dashed));
+    ASSERT_EQ(Types(frames), (QStringList{"990", "711"}));
+    EXPECT_TRUE(XmlPart(frames[1]).contains(QStringLiteral("<MT>hvps.111.001.01</MT><TxTpCd>A100</TxTpCd>")))
+        << frames[1].toStdString();
+    ExpectValidMessage(runtime, frames[1], QStringLiteral("hvps.711.001.01"));
+
+    const QString request712 = Request(
+        QStringLiteral("hvps.712.001.01"), QStringLiteral("2013010500000712"),
+        QStringLiteral("<DtlReq>") + GroupHeader(QStringLiteral("2013010500000712"), QStringLiteral("HVPS"))
+            + QStringLiteral("<DtlReqInf><ChckngDt>%1</ChckngDt><TtlCnt>1</TtlCnt><Dtls><MT>hvps.111.001.01</MT>"
+                             "<TxTpCd>A100</TxTpCd><SndRcvTp>SR00</SndRcvTp><PrcSts>%2</PrcSts></Dtls></DtlReqInf></DtlReq>")
+                  .arg(dashed, status));
+    frames = Exchange(request712);
+    ASSERT_EQ(Types(frames), (QStringList{"990", "713"}));
+    const QString detail = XmlPart(frames[1]);
+    EXPECT_EQ(ElementText(detail, QStringLiteral("NbOfTxs")), QStringLiteral("1")) << detail.toStdString();
+    EXPECT_EQ(ElementText(detail, QStringLiteral("DbtCdtId")), QStringLiteral("CRDT"));
+    EXPECT_TRUE(detail.contains(QStringLiteral("<OrgnlInstgPty>313290000025</OrgnlInstgPty>")));
+    ExpectValidMessage(runtime, frames[1], QStringLiteral("hvps.713.001.01"));
+
+    frames = Exchange(Request714({QStringLiteral("SR00|") + msgId + QStringLiteral("|hvps.111.001.01")}));
+    ASSERT_EQ(Types(frames), (QStringList{"990", "715"}));
+    ExpectValidMessage(runtime, frames[1], QStringLiteral("hvps.715.001.01"));
+    EXPECT_EQ(QString::fromUtf8(Base64Decode(ElementText(XmlPart(frames[1]), QStringLiteral("Cntt")))), credit);
 }
 
 TEST_F(ReconciliationEndToEnd, A710With711SwitchedOffGetsOnlyItsConfirmation)

@@ -24,6 +24,9 @@ TEST(ReconciliationSeed, CheckparamRowsNameTheIntendedTemplateFields)
     const QHash<QString, QStringList> elements = {
         {QStringLiteral("Amount"), {QStringLiteral("IntrBkSttlmAmt"), QStringLiteral("CtrlSum"), QStringLiteral("Amt")}},
         {QStringLiteral("Prtry"), {QStringLiteral("Prtry"), QStringLiteral("QryTp")}},
+        // the amount of a bulk batch message: its total, or what its receipt confirms
+        {QStringLiteral("Amt"),
+         {QStringLiteral("Amt"), QStringLiteral("TtlAmt"), QStringLiteral("RcvgTtlAmt"), QStringLiteral("SndgTtlAmt")}},
     };
     TRowSet rows;
     ASSERT_TRUE(OpenQuery(QStringLiteral("select * from checkparam"), rows));

@@ -162,6 +162,41 @@ TEST_F(SummaryCheck, A721WithoutTrafficKeepsItsMandatoryListWrappers)
     EXPECT_TRUE(xml.contains(QStringLiteral("<ChckMsg><NbOfChckInf>00000000</NbOfChckInf></ChckMsg>")));
 }
 
+TEST_F(SummaryCheck, A721SumsTheBulkBatchTypesAtTheirAmountFields)
+{
+    // The amount of each bulk batch type where its template holds it: the
+    // total of the batch, or what its receipt confirms.
+    struct Case
+    {
+        const char *type;
+        const char *status;
+        int amountField;
+    };
+    const Case cases[] = {{"380", "PR00", 47}, {"381", "PR02", 36}, {"382", "PR00", 51}, {"383", "PR02", 34},
+                          {"384", "PR00", 59}, {"385", "PR02", 69}, {"386", "PR00", 60}, {"387", "PR02", 69}};
+    int n = 0;
+    for (const Case &c : cases) {
+        ++n;
+        StoreMessage(TStore::Received, QString::fromUtf8(c.type), QStringLiteral("C%1").arg(n), QString::fromUtf8(c.status),
+                     {{c.amountField, QStringLiteral("%1.25").arg(n)}}, QStringLiteral("0"));
+    }
+    StoreMessage(TStore::Received, QStringLiteral("720"), QStringLiteral("2013010500000720"), QStringLiteral("99999"),
+                 {{6, QStringLiteral("313290000017")}, {7, QStringLiteral("313290000025")},
+                  {10, QStringLiteral("290100000000")}, {11, QStringLiteral("290100000099")}});
+
+    const QString xml = XmlPart(Reply(Request720(QStringLiteral("2013010500000720")), QStringLiteral("721")));
+    n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        // Stored as received: the bank sent it.
+        EXPECT_TRUE(xml.contains(QStringLiteral("<MT>beps.%1.001.01</MT><SndTtlCnt>1</SndTtlCnt><SndTtlAmt>CNY+%2.25</SndTtlAmt>"
+                                                "<RcvTtlCnt>0</RcvTtlCnt><RcvTtlAmt>CNY+0.00</RcvTtlAmt>")
+                                     .arg(QString::fromUtf8(c.type))
+                                     .arg(++n)))
+            << xml.toStdString();
+    }
+}
+
 TEST_F(SummaryCheck, OtherTypesGetNoReply)
 {
     EXPECT_EQ(Reply(Request710(QStringLiteral("2013-01-05")), QStringLiteral("900")), QString());
