@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstring>
@@ -40,6 +41,11 @@ bool wantsWindows(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    // Without TZ, the C library looks at the zone file again on every
+    // local-time conversion (each log line's stamp); naming the file once
+    // spares a file-system lookup per stamp.
+    if (!qEnvironmentVariableIsSet("TZ") && QFile::exists(QStringLiteral("/etc/localtime")))
+        qputenv("TZ", ":/etc/localtime");
     const bool windows = wantsWindows(argc, argv);
     std::unique_ptr<QCoreApplication> app = windows ? std::make_unique<QApplication>(argc, argv)
                                                     : std::make_unique<QCoreApplication>(argc, argv);

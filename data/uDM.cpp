@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QThreadStorage>
 
+#include <sqlite3.h>
+
 #include <atomic>
 
 TDbError::TDbError(QString kind, QString message)
@@ -200,17 +202,31 @@ QString loggedStatement(const QString &sql, const QVariantList &binds)
 {
     if (binds.isEmpty())
         return sql;
+    // Values are written into one buffer made large enough up front (a
+    // stored message's whole text is one of them).
+    QStringList values;
+    values.reserve(binds.size());
+    qsizetype size = sql.size();
+    for (const QVariant &bind : binds) {
+        values.append(bindText(bind));
+        size += values.last().size();
+    }
     QString out;
+    out.reserve(size);
     int next = 0;
     bool inQuote = false;
-    for (const QChar c : sql) {
+    qsizetype copied = 0; // sql[copied, i) is still to be copied
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
         if (c == QLatin1Char('\''))
             inQuote = !inQuote;
-        if (c == QLatin1Char('?') && !inQuote && next < binds.size())
-            out += bindText(binds[next++]);
-        else
-            out += c;
+        if (c == QLatin1Char('?') && !inQuote && next < values.size()) {
+            out.append(QStringView(sql).mid(copied, i - copied));
+            out.append(values[next++]);
+            copied = i + 1;
+        }
     }
+    out.append(QStringView(sql).mid(copied));
     return out;
 }
 
@@ -453,6 +469,111 @@ int ExecSql(const QString &sql, const QVariantList &binds)
     noteWrite(sql);
     const int affected = query.numRowsAffected();
     query.finish();
+    return affected;
+}
+
+namespace {
+
+// The SQLite handle under a Qt connection (the driver uses the system
+// library, so its handle takes the C API directly).
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// A statement prepared on a handle, finalized when it goes.
+class TSqliteStatement
+{
+public:
+    TSqliteStatement(sqlite3 *db, const QString &sql) : m_db(db)
+    {
+        if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * sizeof(char16_t)), &m_statement, nullptr)
+            != SQLITE_OK)
+            fail();
+    }
+    ~TSqliteStatement() { sqlite3_finalize(m_statement); }
+    TSqliteStatement(const TSqliteStatement &) = delete;
+    TSqliteStatement &operator=(const TSqliteStatement &) = delete;
+
+    // Binds the values (texts as UTF-16, as they are held), runs, resets.
+    int run(const QVariantList &values)
+    {
+        for (int i = 0; i < values.size(); ++i)
+            bind(i + 1, values[i]);
+        const int step = sqlite3_step(m_statement);
+        if (step != SQLITE_DONE && step != SQLITE_ROW)
+            fail();
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+        return sqlite3_changes(m_db);
+    }
+
+private:
+    void bind(int position, const QVariant &value)
+    {
+        int result;
+        if (value.isNull() && value.typeId() != QMetaType::QString) {
+            result = sqlite3_bind_null(m_statement, position);
+        } else {
+            switch (value.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::Bool:
+                result = sqlite3_bind_int64(m_statement, position, value.toLongLong());
+                break;
+            case QMetaType::Double:
+                result = sqlite3_bind_double(m_statement, position, value.toDouble());
+                break;
+            default: {
+                const QString text = value.toString();
+                result = sqlite3_bind_text16(m_statement, position, text.utf16(),
+                                             int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (result != SQLITE_OK)
+            fail();
+    }
+    [[noreturn]] void fail()
+    {
+        throw TDbError(QStringLiteral("QSqlError.StatementError"), QString::fromUtf8(sqlite3_errmsg(m_db)));
+    }
+
+    sqlite3 *m_db;
+    sqlite3_stmt *m_statement = nullptr;
+};
+
+} // namespace
+
+int ExecSqlRows(const QString &sql, const QList<QVariantList> &rows)
+{
+    if (rows.isEmpty())
+        return 0;
+    ThreadConnection &holder = threadConnection();
+    QSqlDatabase db = openConnection(holder);
+    sqlite3 *handle = sqliteHandle(db);
+    if (!handle) {
+        int affected = 0;
+        for (const QVariantList &row : rows)
+            affected += ExecSql(sql, row);
+        return affected;
+    }
+    int affected = 0;
+    try {
+        TSqliteStatement statement(handle, sql);
+        for (const QVariantList &row : rows) {
+            WriteSqlLog(loggedStatement(sql, row));
+            affected += statement.run(row);
+        }
+    } catch (...) {
+        noteWrite(sql);
+        throw;
+    }
+    noteWrite(sql);
     return affected;
 }
 

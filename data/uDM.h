@@ -88,6 +88,12 @@ int CountQueryRows(const QString &sql, const QVariantList &binds = {}, int stopA
 // affected; a failure throws TDbError.
 int ExecSql(const QString &sql, const QVariantList &binds = {});
 
+// ExecSql once per row of values, as one statement prepared once and run
+// again with each row's values (each row logged as its own statement): the
+// detail rows of a message. Gives the rows affected; a failure throws
+// TDbError (rows before it stay written in the caller's transaction).
+int ExecSqlRows(const QString &sql, const QList<QVariantList> &rows);
+
 // Runs the statements in one transaction (blank ones are skipped, their
 // index still counts). 1 on success; -1 on failure, after a rollback, with
 // "执行第<index>句SQL语句出错：<message>" in `error` (index from 0).

@@ -128,8 +128,10 @@ void Write(const TStoreTables &tables, qint64 id, const QString &text, const QSt
     const auto rows = Template(type);
     const QString insert = QStringLiteral("insert into ") + tables.detail
                            + QStringLiteral("(id,tag,tagvalue,tagaddvalue,orderno)values(?,?,?,?,?)");
+    QList<QVariantList> values;
     for (const TDetailValue &value : ReadValues(text, type, *rows))
-        StoreSql::Exec(insert, {id, value.tag, value.value, value.addValue, value.order});
+        values.append({id, value.tag, value.value, value.addValue, value.order});
+    StoreSql::ExecRows(insert, values);
 }
 
 } // namespace DetailRows

@@ -21,6 +21,15 @@ int Exec(const QString &sql, const QVariantList &binds)
     return ExecSql(sql, textsNotNull(binds));
 }
 
+int ExecRows(const QString &sql, const QList<QVariantList> &rows)
+{
+    QList<QVariantList> values;
+    values.reserve(rows.size());
+    for (const QVariantList &row : rows)
+        values.append(textsNotNull(row));
+    return ExecSqlRows(sql, values);
+}
+
 TRowSet Select(const QString &sql, const QVariantList &binds)
 {
     TRowSet rows;
