@@ -19,6 +19,8 @@
 #include "workbench/uMessageMembers.h"
 
 #include <QAction>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -357,4 +359,49 @@ TEST_F(MessageWindowTest, EveryMessageWindowOpensAndBuilds)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(notBuilt.isEmpty()) << notBuilt.join("\n").toStdString();
+}
+
+// The binder's rules on real widgets: keys the data type refuses never
+// reach the field, and leaving the field normalises the amount.
+TEST_F(MessageWindowTest, FieldWidgetsFilterKeysAndNormaliseOnLeaving)
+{
+    TfrmMessageList *list = open("Hvps111");
+    ASSERT_NE(list, nullptr);
+    list->Controller().Select(1);
+    TfrmMessageDetail detail(list->Controller().Engine(), TDetailMode::Add);
+    TWidgetField *field = detail.Field("货币符号、金额");
+    ASSERT_NE(field, nullptr);
+    auto *edit = qobject_cast<QLineEdit *>(field->Widget());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "100.00");
+    EXPECT_EQ(edit->maxLength(), 19);
+    edit->clear();
+    for (QChar key : QStringLiteral("1a2.3.4")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+        QApplication::sendEvent(edit, &press);
+    }
+    EXPECT_EQ(edit->text(), "12.34");
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(edit, &backspace);
+    EXPECT_EQ(edit->text(), "12.3");
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(edit, &out);
+    EXPECT_EQ(edit->text(), "12.30");
+}
+
+// 发送 of the raw view sends the text as the tester edited it and closes.
+TEST_F(MessageWindowTest, RawViewSendsTheEditedText)
+{
+    TfrmMessageList *list = open("Cmt100");
+    ASSERT_NE(list, nullptr);
+    list->Controller().Select(1);
+    const QString text = list->Controller().Engine().Build();
+    ASSERT_TRUE(text.startsWith("{1:"));
+    TfrmReportView view(TEngineKind::Cmt);
+    view.SetText(QString(text).replace("张三", "改过的名字"));
+    view.show();
+    view.btnSend->click();
+    EXPECT_FALSE(view.isVisible());
+    ASSERT_TRUE(WaitFor([&] { return bank.FrameCount() == 1; }, 15000));
+    EXPECT_TRUE(Gbk::decode(bank.Frames().first()).contains("改过的名字"));
 }
