@@ -56,6 +56,15 @@ struct ModelForm
     }
 };
 
+qsizetype column(TMessageListController &list, const QString &name)
+{
+    const QList<TFieldRow> columns = list.Columns();
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        if (columns.at(i).name == name)
+            return i;
+    return -1;
+}
+
 class MessageControllerTest : public ::testing::Test
 {
 protected:
@@ -102,16 +111,21 @@ TEST_F(MessageControllerTest, ListShowsDefaultsThenStoredMessagesAndDeletesWithC
     EXPECT_TRUE(runtime.interaction().shown().contains("保存成功!"));
     list.Query({});
     ASSERT_EQ(list.Rows().size(), 3);
-    const qsizetype payer = [&] {
-        const QList<TFieldRow> columns = list.Columns();
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            if (columns.at(i).name == "付款人名称")
-                return i;
-        return qsizetype(-1);
-    }();
+    const qsizetype payer = column(list, "付款人名称");
     ASSERT_GE(payer, 0);
     EXPECT_EQ(list.Rows().at(1).at(payer), "甲公司");
     EXPECT_EQ(list.Rows().at(2).at(payer), "乙公司");
+
+    // 查询 keeps the messages whose identifier holds the text.
+    const QString first = list.Rows().at(1).at(column(list, "报文标识号"));
+    const QString second = list.Rows().at(2).at(column(list, "报文标识号"));
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_NE(first, second);
+    list.Query(second);
+    ASSERT_EQ(list.Rows().size(), 2);
+    EXPECT_EQ(list.Rows().at(1).at(payer), "乙公司");
+    list.Query({});
+    ASSERT_EQ(list.Rows().size(), 3);
 
     // 查看明细 of row 3 holds that message.
     list.Select(3);
