@@ -11,6 +11,7 @@
 #include "gui/uPlaceholderWindow.h"
 #include "gui/uUser.h"
 #include "workbench/uMenuTable.h"
+#include "workbench/uMessageMembers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,7 +108,8 @@ TEST_F(MainWindowTest, EveryMessageEntryOpensItsWindow)
             QMdiSubWindow *child = window.FindChildWindow(entry.key);
             ASSERT_NE(child, nullptr);
             EXPECT_EQ(child->widget()->objectName(), WindowObjectName(entry.key));
-            EXPECT_EQ(child->widget()->windowTitle(), entry.caption);
+            const TMessageMember *member = FindMessageMember(entry.key);
+            EXPECT_EQ(child->widget()->windowTitle(), member ? member->caption : entry.caption);
             EXPECT_TRUE(child->isMaximized());
             EXPECT_EQ(window.MdiArea()->activeSubWindow(), child);
         }

@@ -1,0 +1,407 @@
+#include "FaultFixture.h"
+#include "GuiTestHelpers.h"
+#include "ModalScript.h"
+#include "TestRuntime.h"
+
+#include "base/uClock.h"
+#include "base/uGbk.h"
+#include "base/uSettings.h"
+#include "data/uDM.h"
+#include "data/uParams.h"
+#include "gui/uFieldWidgets.h"
+#include "gui/uMain.h"
+#include "gui/uMessageDetailWindow.h"
+#include "gui/uMessageListWindow.h"
+#include "gui/uReportView.h"
+#include "gui/uSendWorker.h"
+#include "transport/uTransport.h"
+#include "workbench/uMenuTable.h"
+#include "workbench/uMessageMembers.h"
+
+#include <QAction>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using gui_test::WaitFor;
+
+namespace {
+
+// Fills what the form still needs the way a tester does: every mandatory
+// field on screen that is empty gets a value, a fixed-length field one of
+// its length, a mandatory date today's date.
+void FillMandatory(TfrmMessageDetail &detail)
+{
+    TIbpsControl &binder = detail.Controller().Binder();
+    for (int i = 0; i < binder.Count(); ++i) {
+        const TIbpsControlInfo &entry = binder.EntryAt(i);
+        TFieldControl &control = *entry.Control;
+        if (!control.OnScreen())
+            continue;
+        const int exact = entry.DataType.startsWith("Exact") ? FieldRules::LengthOf(entry.DataType) : 0;
+        if (control.Kind() == TControlKind::Date) {
+            if (entry.Mandatory)
+                control.SetChecked(true);
+        } else if (exact > 0 && !control.Text().isEmpty() && control.Text().size() != exact) {
+            control.SetText(QString(exact, QLatin1Char('1')));
+        } else if (entry.Mandatory && control.Text().trimmed().isEmpty()) {
+            control.SetText(exact > 0 ? QString(exact, QLatin1Char('1')) : QStringLiteral("1"));
+        }
+    }
+}
+
+int ColumnOf(QTableWidget *grid, const QString &title)
+{
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (grid->horizontalHeaderItem(c)->text() == title)
+            return c;
+    return -1;
+}
+
+class MessageWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ExecSql(QStringLiteral("update serverinfo set serverip='127.0.0.1', serverport=?, serverlistenport=1, "
+                               "agentip='127.0.0.1', agentport=1"),
+                {bank.Port()});
+        runtime.writeConfig(
+            QStringLiteral("configini=1\r\nagentmode=1\r\nlocalcode=QUELLMARCENTRE\r\nProfile=SHA\r\ndatabase=quellmar.db\r\n"));
+        Settings::SetAgentMode(1);
+        LoadParams();
+        ASSERT_TRUE(runtime.transport().LoadServers());
+    }
+    void TearDown() override
+    {
+        WaitFor([] { return TSendWorker::Running() == 0; }, 15000);
+        window.CloseAllChildWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Chooses the menu entry of the key, as the tester does.
+    TfrmMessageList *open(const QString &key)
+    {
+        QAction *action = window.MenuAction(key);
+        if (!action)
+            return nullptr;
+        action->trigger();
+        QMdiSubWindow *child = window.FindChildWindow(key);
+        return child ? qobject_cast<TfrmMessageList *>(child->widget()) : nullptr;
+    }
+
+    TestRuntime runtime;
+    fault_test::TBankEndpoint bank;
+    TfrmMain window;
+};
+
+struct PathCase
+{
+    QString key;
+    QString field;
+    QString value;
+};
+
+const PathCase kPaths[] = {
+    {"Hvps111", "付款人名称", "汇兑测试付款人"},
+    {"Beps121", "付款人名称", "贷记测试付款人"},
+    {"Cmt100", "付款人名称", "CMT测试付款人"},
+};
+
+} // namespace
+
+// 新增 from the defaults, fill a field, 生成 shows the text, 保存 stores
+// and lists it, 删除 takes it away again.
+TEST_F(MessageWindowTest, NewGenerateSaveListAndDelete)
+{
+    for (const PathCase &c : kPaths) {
+        SCOPED_TRACE(c.key.toStdString());
+        runtime.interaction().clear();
+        TfrmMessageList *list = open(c.key);
+        ASSERT_NE(list, nullptr);
+        const TMessageMember &member = *FindMessageMember(c.key);
+        EXPECT_EQ(list->windowTitle(), member.caption);
+        ASSERT_EQ(list->sgrdList->rowCount(), 1); // the defaults row
+        const int column = ColumnOf(list->sgrdList, c.field);
+        ASSERT_GE(column, 0);
+        EXPECT_EQ(list->sgrdPending != nullptr, member.batch);
+
+        const QString detailName = WindowObjectName(c.key) + "Detail";
+        QString previewTitle;
+        QString previewText;
+        ModalScript script;
+        script.on<TfrmMessageDetail>(detailName, [&](TfrmMessageDetail *detail) {
+            EXPECT_EQ(detail->windowTitle(), member.caption + " - 新增");
+            FillMandatory(*detail);
+            detail->Field(c.field)->SetText(c.value);
+            if (member.batch) { // a batch type builds on its list window
+                EXPECT_FALSE(detail->btnGen->isVisibleTo(detail));
+                detail->btnSave->click();
+            } else {
+                detail->btnGen->click();
+            }
+        });
+        if (!member.batch) {
+            script.on<TfrmReportView>("frmReportView", [&](TfrmReportView *view) {
+                previewTitle = view->windowTitle();
+                previewText = view->memo->toPlainText();
+                view->btnClose->click();
+            });
+            script.on<TfrmMessageDetail>(detailName, [&](TfrmMessageDetail *detail) { detail->btnSave->click(); });
+        }
+        list->SetCurrentPosition(1);
+        list->btnAdd->click();
+        ASSERT_TRUE(script.finished());
+        if (!member.batch) {
+            EXPECT_EQ(previewTitle, "报文预览-" + member.typeCode);
+            EXPECT_TRUE(previewText.contains(c.value)) << previewText.toStdString();
+        }
+        EXPECT_TRUE(runtime.interaction().shown().contains("保存成功!"));
+        ASSERT_EQ(list->sgrdList->rowCount(), 2);
+        EXPECT_EQ(list->sgrdList->item(1, column)->text(), c.value);
+
+        // 查看明细 shows it without 保存.
+        ModalScript view;
+        view.on<TfrmMessageDetail>(detailName, [&](TfrmMessageDetail *detail) {
+            EXPECT_EQ(detail->windowTitle(), member.caption + " - 明细");
+            EXPECT_FALSE(detail->btnSave->isVisibleTo(detail));
+            EXPECT_EQ(detail->Field(c.field)->Text(), c.value);
+            detail->btnClose->click();
+        });
+        list->SetCurrentPosition(2);
+        list->btnDetail->click();
+        EXPECT_TRUE(view.finished());
+
+        runtime.interaction().clear();
+        list->SetCurrentPosition(1);
+        list->btnDel->click();
+        EXPECT_EQ(runtime.interaction().shown(), QStringList{"第一行默认值不能被删除"});
+        runtime.interaction().answerNext({true});
+        list->SetCurrentPosition(2);
+        list->btnDel->click();
+        EXPECT_EQ(runtime.interaction().asked(), QStringList{"是否删除？"});
+        EXPECT_EQ(list->sgrdList->rowCount(), 1);
+    }
+}
+
+// 发送 goes out on a worker while the window keeps turning, and reaches the
+// bank's endpoint on loopback.
+TEST_F(MessageWindowTest, SendReachesTheBankEndpoint)
+{
+    for (const PathCase &c : kPaths) {
+        const TMessageMember &member = *FindMessageMember(c.key);
+        if (member.batch)
+            continue;
+        SCOPED_TRACE(c.key.toStdString());
+        runtime.interaction().clear();
+        const qsizetype before = bank.FrameCount();
+        TfrmMessageList *list = open(c.key);
+        ASSERT_NE(list, nullptr);
+        bool finished = false;
+        bool sent = false;
+        ModalScript script;
+        script.on<TfrmMessageDetail>(WindowObjectName(c.key) + "Detail", [&](TfrmMessageDetail *detail) {
+            FillMandatory(*detail);
+            detail->Field(c.field)->SetText(c.value);
+            QObject::connect(detail, &TfrmMessageDetail::SendFinished, detail, [&, detail](bool ok) {
+                finished = true;
+                sent = ok;
+                detail->reject();
+            });
+            detail->btnSend->click();
+            EXPECT_FALSE(detail->btnSend->isEnabled()); // until the worker reports back
+            if (detail->btnSend->isEnabled()) // nothing went out: a complaint
+                detail->reject();
+        });
+        list->btnAdd->click();
+        ASSERT_TRUE(script.finished());
+        EXPECT_TRUE(finished);
+        EXPECT_TRUE(sent);
+        ASSERT_TRUE(WaitFor([&] { return bank.FrameCount() == before + 1; }));
+        const QByteArray frame = bank.Frames().last();
+        const QString text = member.engine == TEngineKind::Xml ? QString::fromUtf8(frame) : Gbk::decode(frame);
+        EXPECT_TRUE(text.contains(c.value)) << text.toStdString();
+        EXPECT_TRUE(runtime.interaction().shown().contains("报文发送成功"));
+    }
+}
+
+// A batch type: stored messages go to the pending list with ∨, the package
+// is previewed and sent from the list window.
+TEST_F(MessageWindowTest, BatchPackageFromThePendingList)
+{
+    TfrmMessageList *list = open("Beps121");
+    ASSERT_NE(list, nullptr);
+    list->btnGen->click();
+    EXPECT_EQ(runtime.interaction().shown(), QStringList{"没有待发送的交易!"});
+
+    Clock::setSource([] { return QDateTime(QDate(2013, 1, 2), QTime(9, 0, 0)); });
+    ModalScript add;
+    add.on<TfrmMessageDetail>("frmBeps121Detail", [&](TfrmMessageDetail *detail) {
+        FillMandatory(*detail);
+        detail->Field("付款人名称")->SetText("批量付款人");
+        detail->btnSave->click();
+    });
+    list->btnAdd->click();
+    ASSERT_TRUE(add.finished());
+    ASSERT_EQ(list->sgrdList->rowCount(), 2);
+
+    Clock::setSource([] { return QDateTime(QDate(2013, 1, 2), QTime(9, 0, 1)); });
+    ModalScript move;
+    move.on<TfrmMessageDetail>("frmBeps121Detail", [&](TfrmMessageDetail *detail) {
+        EXPECT_EQ(detail->btnSave->text(), "确定");
+        detail->btnSave->click();
+    });
+    list->SetCurrentPosition(2);
+    list->btnRowAdd->click();
+    ASSERT_TRUE(move.finished());
+    Clock::setSource({});
+    ASSERT_EQ(list->sgrdPending->rowCount(), 1);
+
+    QString package;
+    ModalScript preview;
+    preview.on<TfrmReportView>("frmReportView", [&](TfrmReportView *view) {
+        package = view->memo->toPlainText();
+        view->btnClose->click();
+    });
+    list->btnGen->click();
+    ASSERT_TRUE(preview.finished());
+    EXPECT_EQ(package.count("<CstmrCdtTrfInf>"), 1);
+    EXPECT_TRUE(package.contains("批量付款人"));
+
+    bool sent = false;
+    QObject::connect(list, &TfrmMessageList::SendFinished, [&](bool ok) { sent = ok; });
+    list->btnSend->click();
+    ASSERT_TRUE(WaitFor([&] { return sent; }, 15000));
+    ASSERT_EQ(bank.FrameCount(), 1);
+    EXPECT_TRUE(QString::fromUtf8(bank.Frames().first()).contains("批量付款人"));
+
+    list->sgrdPending->setCurrentCell(0, 0);
+    list->btnRowDel->click();
+    EXPECT_EQ(list->sgrdPending->rowCount(), 0);
+}
+
+// Addenda pages show for the business type the form holds, and a mandatory
+// field on a hidden page does not stop 生成.
+TEST_F(MessageWindowTest, AddendaPagesFollowTheBusinessType)
+{
+    TfrmMessageList *list = open("Beps121");
+    ASSERT_NE(list, nullptr);
+    list->Controller().Select(1);
+    TfrmMessageDetail detail(list->Controller().Engine(), TDetailMode::Add);
+    auto shownTabs = [&] {
+        QStringList tabs;
+        for (int i = 0; i < detail.pages->count(); ++i)
+            if (detail.pages->isTabVisible(i))
+                tabs << detail.pages->tabText(i);
+        return tabs;
+    };
+    TWidgetField *type = detail.Field("业务类型编码");
+    ASSERT_NE(type, nullptr);
+    type->SetText("A100");
+    EXPECT_FALSE(shownTabs().join(",").contains("A109"));
+    EXPECT_EQ(detail.Field("A109票据号码")->OnScreen(), false);
+    type->SetText("A109");
+    EXPECT_TRUE(shownTabs().join(",").contains("A109")) << shownTabs().join(",").toStdString();
+}
+
+// The raw view saves under the extension its kind calls for, exactly.
+TEST_F(MessageWindowTest, RawViewSavesWithItsExtension)
+{
+    TfrmReportView view(TEngineKind::Xml);
+    EXPECT_EQ(view.TargetFileName("/tmp/a"), "/tmp/a.xml");
+    EXPECT_EQ(view.TargetFileName("/tmp/a.XML"), "/tmp/a.xml");
+    EXPECT_EQ(view.TargetFileName("/tmp/a.xml"), "/tmp/a.xml");
+    TfrmReportView cmt(TEngineKind::Cmt);
+    EXPECT_EQ(cmt.TargetFileName("/tmp/a.xml"), "/tmp/a.txt");
+
+    view.SetText("第一行\n<b>2</b>");
+    const QString file = runtime.path("out.xml");
+    ASSERT_TRUE(view.SaveTo(file));
+    EXPECT_EQ(runtime.readText("out.xml"), "第一行\r\n<b>2</b>\r\n");
+    EXPECT_FALSE(view.SaveTo(runtime.path("no/such/folder/out.xml")));
+    EXPECT_EQ(runtime.interaction().shownWithKinds().last().kind, TMessageKind::Error);
+}
+
+// Every message window of the menus opens and builds its message from the
+// defaults and what a tester must fill, without a crash.
+TEST_F(MessageWindowTest, EveryMessageWindowOpensAndBuilds)
+{
+    QStringList notBuilt;
+    for (const TMessageMember &member : MessageMembers()) {
+        SCOPED_TRACE(member.key.toStdString());
+        runtime.interaction().clear();
+        TfrmMessageList *list = open(member.key);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->objectName(), WindowObjectName(member.key));
+        ASSERT_TRUE(list->Controller().IsOpen()) << runtime.interaction().shown().join("|").toStdString();
+        ASSERT_GE(list->sgrdList->rowCount(), 1);
+        list->Controller().Select(1);
+        TfrmMessageDetail detail(list->Controller().Engine(), TDetailMode::Add);
+        FillMandatory(detail);
+        QString text;
+        if (member.batch) {
+            ASSERT_TRUE(detail.Controller().Prepare(detail.GridRows()));
+            text = list->Controller().Engine().Build(true);
+        } else {
+            text = detail.Controller().Generate(detail.GridRows());
+        }
+        const bool looksBuilt = member.engine == TEngineKind::Xml ? text.startsWith("{H:") : text.startsWith("{1:");
+        if (!looksBuilt)
+            notBuilt << member.key + ": " + runtime.interaction().shown().join("|");
+        window.CloseAllChildWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(notBuilt.isEmpty()) << notBuilt.join("\n").toStdString();
+}
+
+// The binder's rules on real widgets: keys the data type refuses never
+// reach the field, and leaving the field normalises the amount.
+TEST_F(MessageWindowTest, FieldWidgetsFilterKeysAndNormaliseOnLeaving)
+{
+    TfrmMessageList *list = open("Hvps111");
+    ASSERT_NE(list, nullptr);
+    list->Controller().Select(1);
+    TfrmMessageDetail detail(list->Controller().Engine(), TDetailMode::Add);
+    TWidgetField *field = detail.Field("货币符号、金额");
+    ASSERT_NE(field, nullptr);
+    auto *edit = qobject_cast<QLineEdit *>(field->Widget());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "100.00");
+    EXPECT_EQ(edit->maxLength(), 19);
+    edit->clear();
+    for (QChar key : QStringLiteral("1a2.3.4")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+        QApplication::sendEvent(edit, &press);
+    }
+    EXPECT_EQ(edit->text(), "12.34");
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(edit, &backspace);
+    EXPECT_EQ(edit->text(), "12.3");
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(edit, &out);
+    EXPECT_EQ(edit->text(), "12.30");
+}
+
+// 发送 of the raw view sends the text as the tester edited it and closes.
+TEST_F(MessageWindowTest, RawViewSendsTheEditedText)
+{
+    TfrmMessageList *list = open("Cmt100");
+    ASSERT_NE(list, nullptr);
+    list->Controller().Select(1);
+    const QString text = list->Controller().Engine().Build();
+    ASSERT_TRUE(text.startsWith("{1:"));
+    TfrmReportView view(TEngineKind::Cmt);
+    view.SetText(QString(text).replace("张三", "改过的名字"));
+    view.show();
+    view.btnSend->click();
+    EXPECT_FALSE(view.isVisible());
+    ASSERT_TRUE(WaitFor([&] { return bank.FrameCount() == 1; }, 15000));
+    EXPECT_TRUE(Gbk::decode(bank.Frames().first()).contains("改过的名字"));
+}

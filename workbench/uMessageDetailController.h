@@ -1,0 +1,75 @@
+#pragma once
+
+#include "workbench/uFieldBinder.h"
+#include "workbench/uMessageEngine.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The modes of a detail window, by their names in the code: "Add",
+// "Detail", "MoveToSend", "ModifySendingInfo".
+enum class TDetailMode { Add, Detail, MoveToSend, ModifySendingInfo };
+QString DetailModeName(TDetailMode mode);
+
+// What the detail window of a message does, without its widgets. It works
+// on the list window's engine, already positioned on the chosen row; the
+// window binds its controls to Binder() and hands the rows of its list
+// grids to Prepare.
+class TMessageDetailController
+{
+public:
+    // One page of fields: the main page, then one per addenda page.
+    struct TPage
+    {
+        QString title;
+        QList<TFieldRow> fields;
+        QString businessType; // addenda pages: the type and kind they serve
+        QString businessKind;
+    };
+    // A repeating group as a grid: its columns and its rows.
+    struct TGroup
+    {
+        int group = 0;
+        QList<TFieldRow> columns;
+        QList<QStringList> rows;
+    };
+
+    TMessageDetailController(TMessageEngine &engine, TDetailMode mode);
+
+    TMessageEngine &Engine() { return m_engine; }
+    const TMessageMember &Member() const { return m_engine.Member(); }
+    TDetailMode Mode() const { return m_mode; }
+    TIbpsControl &Binder() { return m_binder; }
+    const TIbpsControl &Binder() const { return m_binder; }
+
+    QString Caption() const;
+    bool SaveVisible() const { return m_mode != TDetailMode::Detail; }
+    QString SaveCaption() const;
+    // Batch types compose packages on the list window: 生成/发送 are not here.
+    bool CanBuild() const { return !Member().batch; }
+
+    QList<TPage> Pages() const;
+    // Whether a page's tab shows for the business type and kind the form
+    // holds (the main page always shows): as the engine includes addenda.
+    static bool PageShown(const TPage &page, const QString &businessType, const QString &businessKind);
+    QList<TGroup> Groups() const;
+
+    // After the controls are bound: a new message gets its groups'
+    // defaults; the controls take the engine's values.
+    void Start();
+    // Checks the form (a complaint is shown and false returned), then copies
+    // the controls and the grids' rows (by group) into the engine.
+    bool Prepare(const QList<TGroup> &grids);
+    // 生成 and 发送: the text, empty after a complaint or a failed build.
+    QString Generate(const QList<TGroup> &grids);
+    // 保存: stores as the member's style says; true when the window closes.
+    bool Store(const QList<TGroup> &grids);
+    bool Saved() const { return m_saved; }
+
+private:
+    TMessageEngine &m_engine;
+    TDetailMode m_mode;
+    TIbpsControl m_binder;
+    bool m_saved = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "workbench/uMessageEngine.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What the list window of a message type does, without its widgets: the
+// engine of the window, the stored messages under the defaults row, 查询,
+// 新增/查看明细 (positioning the engine), 删除, and for batch types the
+// pending list and the package. Positions count from 1 (1: the defaults).
+class TMessageListController
+{
+public:
+    explicit TMessageListController(const TMessageMember &member);
+
+    const TMessageMember &Member() const { return m_engine.Member(); }
+    TMessageEngine &Engine() { return m_engine; }
+
+    // Loads the type; "获取数据失败！" and false when it cannot.
+    bool Open();
+    bool IsOpen() const { return m_open; }
+
+    QList<TFieldRow> Columns() const { return m_engine.TopLevelRows(); }
+    // 查询: the rows of the list (first the defaults).
+    void Query(const QString &text);
+    const QList<QStringList> &Rows() const { return m_rows; }
+
+    // 新增 and 查看明细: the engine holds the message of that row.
+    void Select(int position);
+    // 删除: refuses the defaults row, asks, deletes and lists again.
+    bool Delete(int position);
+
+    // Batch types.
+    const QList<QStringList> &PendingRows() const { return m_pending; }
+    void RefreshPending();
+    void SelectPending(int position);
+    bool RemovePending(int position);
+    // The package of all pending entries; empty (after a message) when the
+    // package fields do not pass, nothing is pending or the build fails.
+    QString BuildPackage(TIbpsControl *packageFields);
+
+private:
+    TMessageEngine m_engine;
+    bool m_open = false;
+    QString m_query;
+    QList<QStringList> m_rows;
+    QList<QStringList> m_pending;
+};

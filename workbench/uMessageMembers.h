@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The message windows as one table of members: for every message key of the
+// menu table, the type its engine loads, its caption and the few things in
+// which one window differs from another. The generic list and detail windows
+// read everything else from the type's template rows.
+
+enum class TEngineKind {
+    Xml, // TIbpsDetail: HVPS, BEPS, CCMS, SAPS, NETS
+    Cmt, // TCmtpDetail: first-generation CMT
+};
+
+// How a detail window stores a message.
+enum class TStoreStyle {
+    CloseOnSuccess,  // "保存成功!" and close; a failure keeps the window open
+    ReportAndClose,  // Save(1) (or SaveAs in the window's mode), report, close either way
+    Cmt,             // Save, report, close either way
+};
+
+struct TMessageMember
+{
+    QString key;       // menu key, e.g. "Beps121"
+    QString typeCode;  // the type the engine loads, e.g. "121"
+    QString caption;   // window caption (the detail window's too)
+    TEngineKind engine = TEngineKind::Xml;
+    bool smallValue = false; // CMT: loaded with the small-value header
+    bool batch = false;      // BEPS package: pending list on the list window
+    TStoreStyle style = TStoreStyle::CloseOnSuccess;
+    bool regenerate = false;     // Save(1): generated values made afresh
+    bool saveInWindowMode = false; // ReportAndClose through SaveAs(1, mode)
+    QString filterTag;           // the list window's query filter
+    QString filterName;
+    QStringList packageFields;   // batch: fields bound on the list window
+};
+
+// Every message window of the menu table, in menu order.
+const QList<TMessageMember> &MessageMembers();
+// The member of a key; null when the key has no message window.
+const TMessageMember *FindMessageMember(const QString &key);
