@@ -12,6 +12,8 @@
 #include "base/uFaultRules.h"
 #include "base/uIniFile.h"
 #include "data/uCommonFunc.h"
+#include "data/uDM.h"
+#include "data/uRowSet.h"
 #include "transport/uFrame.h"
 
 #include <QElapsedTimer>
@@ -341,4 +343,51 @@ TEST_F(FaultTest, ScenarioWithAMalformedRuleStopsTheStartAndLeavesTheSettingsAlo
     EXPECT_FALSE(simulator->Start(&output));
     EXPECT_TRUE(output.contains(QStringLiteral("故障注入规则有误"))) << output.toStdString();
     EXPECT_EQ(runtime.readText(QStringLiteral("businessset.ini")).toUtf8(), settingsBefore);
+}
+
+TEST_F(FaultTest, ControlApiComposesAndSendsAMessageAndResetsTheDay)
+{
+    const int port = FreePort();
+    WriteConfig(QStringLiteral("controlport=%1\r\ncontroltoken=%2\r\n").arg(port).arg(kToken));
+    QString output;
+    ASSERT_TRUE(simulator->Start(&output)) << output.toStdString();
+
+    const QString identifier = TMessageMaker::Identifier(QStringLiteral("COMPOSED"), 1);
+    const THttpReply composed =
+        Http(port, "POST", "/api/compose", kToken,
+             QJsonObject{{QStringLiteral("type"), QStringLiteral("121")},
+                         {QStringLiteral("fields"), QJsonObject{{QStringLiteral("MsgId"), identifier}}},
+                         {QStringLiteral("send"), true}});
+    ASSERT_EQ(composed.status, 200) << composed.body.value(QStringLiteral("error")).toString().toStdString();
+    EXPECT_TRUE(composed.body.value(QStringLiteral("sent")).toBool());
+    EXPECT_EQ(composed.body.value(QStringLiteral("identifier")).toString(), identifier);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const QByteArray &frame : bank.Frames())
+                if (frame.mid(63, 3) == "121" && frame.contains("<MsgId>" + identifier.toUtf8() + "</MsgId>"))
+                    return true;
+            return false;
+        },
+        10000));
+    EXPECT_EQ(RowCount(QStringLiteral("select id from sndinfo where ibpsno=?"), {identifier}), 1);
+    EXPECT_EQ(Http(port, "POST", "/api/compose", kToken,
+                   QJsonObject{{QStringLiteral("type"), QStringLiteral("121")},
+                               {QStringLiteral("fields"), QJsonObject{{QStringLiteral("NoSuchElement"), 1}}}})
+                  .status,
+              400);
+
+    TBankSender sender(listenPort);
+    ASSERT_TRUE(sender.Send(ListenerFrames({TMessageMaker::Identifier(QStringLiteral("DAY"), 1)})));
+    ASSERT_TRUE(WaitUntil([&] { return TReceiptTally(bank.Frames()).Answered(QStringLiteral("603")).size() == 1; }, 20000));
+    TRowSet dates;
+    OpenQuery(QStringLiteral("select workdate from rcvinfo"), dates);
+    ASSERT_EQ(dates.rowCount(), 1);
+    const THttpReply reset =
+        Http(port, "POST", "/api/reset", kToken, QJsonObject{{QStringLiteral("date"), dates.value(0, 0)}});
+    ASSERT_EQ(reset.status, 200);
+    EXPECT_EQ(reset.body.value(QStringLiteral("removed")).toObject().value(QStringLiteral("received")).toInt(), 1);
+    EXPECT_EQ(RowCount(QStringLiteral("select id from rcvinfo")), 0);
+    EXPECT_EQ(RowCount(QStringLiteral("select id from rcvdetail")), 0);
+    EXPECT_EQ(Http(port, "POST", "/api/reset", kToken, QJsonObject{{QStringLiteral("date"), QStringLiteral("x")}}).status,
+              400);
 }
