@@ -19,6 +19,7 @@ const TActionName kActions[] = {
     {TFaultRule::Action::Delay, "delay"},         {TFaultRule::Action::Drop, "drop"},
     {TFaultRule::Action::Twice, "twice"},         {TFaultRule::Action::BadLength, "badlength"},
     {TFaultRule::Action::Truncate, "truncate"},   {TFaultRule::Action::Reset, "reset"},
+    {TFaultRule::Action::Reject, "reject"},
 };
 
 // A type pattern: "*" or three digits.
@@ -136,6 +137,9 @@ std::optional<TFaultRule> ParseRule(const QString &name, const QString &value, Q
             fail(error, QStringLiteral("rule %1: %2").arg(name, reason));
             return std::nullopt;
         }
+    } else if (rule.action == TFaultRule::Action::Reject && rule.receipt != QLatin1String("*")) {
+        fail(error, QStringLiteral("rule %1: reject changes the whole answer, its receipt type is '*'").arg(name));
+        return std::nullopt;
     } else if (colon >= 0) {
         fail(error, QStringLiteral("rule %1: '%2' takes no argument").arg(name, actionName));
         return std::nullopt;

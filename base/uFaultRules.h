@@ -24,13 +24,16 @@
 //     truncate              the header states the full length, half the
 //                           body follows, then the connection is closed
 //     reset                 close the connection instead of answering
+//     reject                (RECEIPT must be "*") answer the message with
+//                           the rejecting status of every status choice
+//                           instead of the configured one
 //
 // The key "seed" (a whole number) seeds the random choices, so a run with
 // the same messages in the same order injects the same faults. Rules are
 // tried in file order; the first matching rule whose rate draw hits decides.
 struct TFaultRule
 {
-    enum class Action { Delay, Drop, Twice, BadLength, Truncate, Reset };
+    enum class Action { Delay, Drop, Twice, BadLength, Truncate, Reset, Reject };
 
     QString name;
     QString received = QStringLiteral("*");

@@ -165,7 +165,7 @@ TDecision Decide(const QString &receivedType, const QString &receiptType)
     refresh(s);
     TDecision decision;
     for (const TFaultRule &rule : s.rules.rules) {
-        if (!rule.Matches(receivedType, receiptType))
+        if (rule.action == TFaultRule::Action::Reject || !rule.Matches(receivedType, receiptType))
             continue;
         // Each matching rule tried draws once: the same seed and the same
         // receipts in the same order give the same faults.
@@ -178,6 +178,20 @@ TDecision Decide(const QString &receivedType, const QString &receiptType)
         break;
     }
     return decision;
+}
+
+std::optional<TFaultRule> DecideReject(const QString &receivedType)
+{
+    TState &s = state();
+    QMutexLocker guard(&s.lock);
+    refresh(s);
+    for (const TFaultRule &rule : s.rules.rules) {
+        if (rule.action != TFaultRule::Action::Reject || !rule.Matches(receivedType, QStringLiteral("*")))
+            continue;
+        if (int(std::uniform_int_distribution<int>(0, 99)(s.random)) < rule.rate)
+            return rule;
+    }
+    return std::nullopt;
 }
 
 void Schedule(int delayMs, std::function<void()> task)

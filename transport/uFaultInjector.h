@@ -39,7 +39,10 @@ struct TDecision
 // The rules are read from the receipt settings file and parsed again when
 // its content changes; a changed content with a seed restarts the random
 // sequence from that seed (without one, from a random seed once).
+// Reject rules are left to DecideReject.
 TDecision Decide(const QString &receivedType, const QString &receiptType);
+// Before a message is answered: the reject rule that hits it, if any.
+std::optional<TFaultRule> DecideReject(const QString &receivedType);
 
 // Runs `task` on the scheduler thread after `delayMs`. Tasks still waiting
 // when the scheduler stops are dropped, with a log line.

@@ -205,6 +205,26 @@ TEST_F(FaultTest, MangledFramesCloseTheConnectionAndAreNotStored)
     EXPECT_EQ(RowCount(QStringLiteral("select id from sndinfo where ibpstype in ('900','603')")), 0);
 }
 
+TEST_F(FaultTest, RejectRuleAnswersWithTheRejectingStatusInsteadOfTheConfiguredOne)
+{
+    WriteFaults({QStringLiteral("121,*,100,reject")});
+    QString output;
+    ASSERT_TRUE(simulator->Start(&output)) << output.toStdString();
+
+    const QString identifier = TMessageMaker::Identifier(QStringLiteral("REJECT"), 1);
+    TBankSender sender(listenPort);
+    ASSERT_TRUE(sender.Send(ListenerFrames({identifier})));
+    ASSERT_TRUE(WaitUntil([&] { return TReceiptTally(bank.Frames()).Count(QStringLiteral("900"), identifier) == 1; },
+                          20000));
+    QByteArray nineHundred;
+    for (const QByteArray &frame : bank.Frames())
+        if (frame.mid(63, 3) == "900")
+            nineHundred = frame;
+    EXPECT_TRUE(nineHundred.contains("PR09")) << nineHundred.toStdString();
+    EXPECT_FALSE(nineHundred.contains("PR03"));
+    EXPECT_TRUE(ActivityLog().contains(QStringLiteral("以拒绝状态回执")));
+}
+
 TEST_F(FaultTest, ControlApiChangesASettingAndTheNextReceiptFollowsIt)
 {
     const int port = FreePort();

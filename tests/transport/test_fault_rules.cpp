@@ -39,6 +39,8 @@ TEST(FaultRules, ParsesEachActionAndRefusesMalformedValues)
         {"121,900,100,badlength", true, "121,900,100,badlength"},
         {"121,900,100,truncate", true, "121,900,100,truncate"},
         {"121,900,100,reset", true, "121,900,100,reset"},
+        {"121,*,100,reject", true, "121,*,100,reject"},
+        {"121,900,100,reject", false, ""},
         {"121,900,101,drop", false, ""},
         {"121,900,-1,drop", false, ""},
         {"121,900,half,drop", false, ""},
