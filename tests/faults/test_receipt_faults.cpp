@@ -134,7 +134,8 @@ TEST_F(FaultTest, DelayedNineHundredArrivesAfterItsDelayWhileOtherReceiptsKeepFl
     // A delayed receipt is stored when it goes out.
     EXPECT_TRUE(WaitUntil([&] { return RowCount(QStringLiteral("select id from sndinfo where ibpstype='900'")) == 11; },
                           5000));
-    EXPECT_TRUE(ActivityLog().contains(QStringLiteral("故障注入：规则 rule1=121,900,100,delay:500")));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return ActivityLog().contains(QStringLiteral("故障注入：规则 rule1=121,900,100,delay:500")); }, 5000));
 }
 
 TEST_F(FaultTest, HalfOfTheProcessingConfirmationsDroppedOverAThousandMessagesAndOnlyTheSentOnesStored)
@@ -159,7 +160,7 @@ TEST_F(FaultTest, HalfOfTheProcessingConfirmationsDroppedOverAThousandMessagesAn
     EXPECT_GE(dropped, 400);
     EXPECT_LE(dropped, 600);
     EXPECT_EQ(RowCount(QStringLiteral("select id from sndinfo where ibpstype='900'")), confirmed);
-    EXPECT_EQ(ActivityLog().count(QStringLiteral("回执未发送")), dropped);
+    EXPECT_TRUE(WaitUntil([&] { return ActivityLog().count(QStringLiteral("回执未发送")) == dropped; }, 5000));
     EXPECT_EQ(CountNotStoredWhole(load), 0);
 }
 
@@ -222,7 +223,8 @@ TEST_F(FaultTest, RejectRuleAnswersWithTheRejectingStatusInsteadOfTheConfiguredO
             nineHundred = frame;
     EXPECT_TRUE(nineHundred.contains("PR09")) << nineHundred.toStdString();
     EXPECT_FALSE(nineHundred.contains("PR03"));
-    EXPECT_TRUE(ActivityLog().contains(QStringLiteral("以拒绝状态回执")));
+    // The processing thread writes its log lines once the batch is done.
+    EXPECT_TRUE(WaitUntil([&] { return ActivityLog().contains(QStringLiteral("以拒绝状态回执")); }, 5000));
 }
 
 TEST_F(FaultTest, ControlApiChangesASettingAndTheNextReceiptFollowsIt)
