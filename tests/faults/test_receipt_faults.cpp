@@ -141,6 +141,11 @@ TEST_F(FaultTest, DelayedNineHundredArrivesAfterItsDelayWhileOtherReceiptsKeepFl
 TEST_F(FaultTest, HalfOfTheProcessingConfirmationsDroppedOverAThousandMessagesAndOnlyTheSentOnesStored)
 {
     WriteFaults({QStringLiteral("121,900,50,drop")}, 20261213);
+    std::atomic<int> followUps{0};
+    bank.SetFrameHook([&](const QByteArray &frame) {
+        if (frame.mid(63, 3) == "603")
+            ++followUps;
+    });
     QString output;
     ASSERT_TRUE(simulator->Start(&output)) << output.toStdString();
 
@@ -148,9 +153,7 @@ TEST_F(FaultTest, HalfOfTheProcessingConfirmationsDroppedOverAThousandMessagesAn
     TBankSender sender(listenPort);
     ASSERT_TRUE(sender.Send(ListenerFrames(load)));
     // The 990 and 603 of every message still come: the rule touches 900s only.
-    ASSERT_TRUE(WaitUntil([&] { return TReceiptTally(bank.Frames()).Answered(QStringLiteral("603")).size() == 1000; },
-                          120000))
-        << TReceiptTally(bank.Frames()).Answered(QStringLiteral("603")).size() << " of 1000 answered";
+    ASSERT_TRUE(WaitUntil([&] { return followUps == 1000; }, 120000)) << followUps << " of 1000 answered";
 
     const TReceiptTally tally(bank.Frames());
     EXPECT_EQ(tally.Answered(QStringLiteral("990")).size(), 1000);
