@@ -1,6 +1,7 @@
 #include "app/uDesktop.h"
 
 #include "app/uRuntime.h"
+#include "base/uLog.h"
 #include "gui/uAdminWindows.h"
 #include "gui/uEntry.h"
 #include "gui/uGuiInteraction.h"
@@ -60,6 +61,10 @@ int RunDesktop()
             QApplication::exit(1);
             return;
         }
+        // The control API (off unless configured) serves on a thread of its own.
+        QString controlError;
+        if (!runtime.StartControlApi(&controlError))
+            WriteLog(controlError);
         QTimer::singleShot(1, &main, [&main] {
             if (!RunSignOn(&main))
                 QApplication::exit(0);

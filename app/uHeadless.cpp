@@ -1,6 +1,7 @@
 #include "app/uHeadless.h"
 
 #include "app/uRuntime.h"
+#include "app/uScenario.h"
 #include "base/uLog.h"
 #include "base/uSettings.h"
 #include "base/uUserInteraction.h"
@@ -54,12 +55,21 @@ bool watchStopSignals(QObject *parent)
 
 } // namespace
 
-int RunHeadless()
+int RunHeadless(const QString &scenarioPath)
 {
     QObject lifetime;
     if (!watchStopSignals(&lifetime)) {
         printLine(QStringLiteral("无法安装退出信号处理"));
         return 1;
+    }
+
+    if (!scenarioPath.isEmpty()) {
+        QString error;
+        if (!ApplyScenario(scenarioPath, &error)) {
+            WriteLog(error);
+            printLine(error);
+            return 2;
+        }
     }
 
     TConsoleInteraction interaction;
@@ -69,6 +79,14 @@ int RunHeadless()
     options.refreshStatusBar = [] { WriteLog(StatusBarPanels().join(QLatin1Char(' '))); };
     if (!runtime.Start(options) || !runtime.StartServing())
         return 1;
+    QString controlError;
+    if (!runtime.StartControlApi(&controlError)) {
+        WriteLog(controlError);
+        printLine(controlError);
+        return 1;
+    }
+    if (runtime.ControlPort() != 0)
+        printLine(QStringLiteral("控制接口已启动，监听 127.0.0.1:%1").arg(runtime.ControlPort()));
 
     const QString role = Settings::IsServerRole() ? QStringLiteral("服务端") : QStringLiteral("客户端");
     const QString ready = QStringLiteral("Quellmar 无界面运行已启动（") + role + QStringLiteral("）");

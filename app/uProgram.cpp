@@ -3,7 +3,8 @@
 // [--seqno N] [--cmt]" prints a composed message and ends; "--check-templates
 // [--schemas DIR]" checks the message templates and ends; "--config FILE"
 // reads another configuration file, beside which the logs and the receipt
-// settings then live.
+// settings then live. "--headless --scenario FILE" applies a scenario file
+// (receipt settings and fault rules) before it starts.
 
 #include "app/uCheckTemplatesCommand.h"
 #include "app/uComposeCommand.h"
@@ -76,6 +77,11 @@ int main(int argc, char **argv)
     const QCommandLineOption schemas(QStringLiteral("schemas"),
                                      QStringLiteral("With --check-templates: validate against the schemas in DIR."),
                                      QStringLiteral("DIR"));
+    const QCommandLineOption scenario(QStringLiteral("scenario"),
+                                      QStringLiteral("With --headless: apply the scenario FILE (receipt settings, "
+                                                     "fault rules, seed) first."),
+                                      QStringLiteral("FILE"));
+    parser.addOption(scenario);
     parser.addOption(checkTemplates);
     parser.addOption(schemas);
     parser.process(*app);
@@ -92,6 +98,6 @@ int main(int argc, char **argv)
     if (parser.isSet(checkTemplates))
         return RunCheckTemplatesCommand(parser.value(schemas));
     if (!windows)
-        return RunHeadless();
+        return RunHeadless(parser.value(scenario));
     return RunDesktop();
 }

@@ -1,5 +1,6 @@
 #include "app/uRuntime.h"
 
+#include "app/uControlApi.h"
 #include "base/uClock.h"
 #include "base/uConfigIni.h"
 #include "base/uIniFile.h"
@@ -128,11 +129,25 @@ bool TRuntime::StartServing()
     return m_transport->StartListening();
 }
 
+bool TRuntime::StartControlApi(QString *error)
+{
+    if (!m_controlApi)
+        m_controlApi = std::make_unique<TControlApi>();
+    return m_controlApi->StartFromConfig(error);
+}
+
+int TRuntime::ControlPort() const
+{
+    return m_controlApi ? m_controlApi->Port() : 0;
+}
+
 void TRuntime::Stop()
 {
     if (m_stopped)
         return;
     m_stopped = true;
+    if (m_controlApi)
+        m_controlApi->Stop();
     m_transport->Stop();
 }
 

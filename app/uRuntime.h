@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class TControlApi;
 class TReturnOperate;
 class TTransport;
 class TUserInteraction;
@@ -63,6 +64,13 @@ public:
     // client-role server table is empty.
     bool StartServing();
 
+    // The local HTTP control API, when the configuration file sets
+    // "controlport" (uControlApi.h). True when off or started; false with
+    // the reason in *error. Stop ends it first.
+    bool StartControlApi(QString *error = nullptr);
+    // The control API's port (0 when off).
+    int ControlPort() const;
+
     // Ends everything in reverse order of starting; the database stays open
     // until the runtime goes. Safe to call more than once.
     void Stop();
@@ -80,6 +88,7 @@ private:
     TRuntimeEvents m_events;
     std::unique_ptr<TReturnOperate> m_answerer;
     std::unique_ptr<TTransport> m_transport;
+    std::unique_ptr<TControlApi> m_controlApi;
     QString m_failure;
     bool m_stopped = false;
 };

@@ -124,6 +124,13 @@ QList<QPair<QString, QString>> TIniFile::entries(const QString &section) const
     return out;
 }
 
+void TIniFile::removeKeys(const QString &section)
+{
+    m_lines.removeIf([&section](const Line &line) {
+        return !line.isHeader && !line.key.isEmpty() && line.section.compare(section, Qt::CaseInsensitive) == 0;
+    });
+}
+
 void TIniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     const int at = findKey(section, key);

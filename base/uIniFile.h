@@ -24,6 +24,9 @@ public:
     QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
     int readInteger(const QString &section, const QString &key, int defaultValue) const;
     void writeString(const QString &section, const QString &key, const QString &value);
+    // Removes every key line of a section (its header, comments and blank
+    // lines stay).
+    void removeKeys(const QString &section);
     // Keys of a section in file order.
     QStringList keys(const QString &section) const;
     // Key and value of every key line of a section in file order (one pass,

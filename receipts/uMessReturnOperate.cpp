@@ -1,5 +1,6 @@
 #include "receipts/uMessReturnOperate.h"
 
+#include "base/uBusinessSet.h"
 #include "base/uLog.h"
 #include "receipts/uBusinessReceipts.h"
 #include "receipts/uCmtReceipts.h"
@@ -9,6 +10,7 @@
 #include "receipts/uReceiptLookup.h"
 #include "receipts/uReconciliation.h"
 #include "transport/uBase.h"
+#include "transport/uFaultInjector.h"
 #include "transport/uMessageStore.h"
 
 #include <QHash>
@@ -228,6 +230,22 @@ QString TReturnOperate::AnswerXmlMessage(const QString &text)
     if (!ReloadSettings())
         return {};
     TBase sender;
+    if (const auto reject = FaultInjector::DecideReject(type)) {
+        // This answer only: the settings are read again for the next one.
+        for (const QString &key : TBusinessSet::KeyNames()) {
+            if (!key.endsWith(QLatin1String("PrcSts")))
+                continue;
+            const QString code = key.left(3);
+            const QStringList choices = TBusinessSet::StatusList(code);
+            for (qsizetype i = 0; i < choices.size(); ++i)
+                if (choices[i].endsWith(QStringLiteral("拒绝"))) {
+                    m_context.settings.SetStatusIndex(code, int(i));
+                    break;
+                }
+        }
+        WriteLog(QStringLiteral("故障注入：规则 ") + reject->Describe() + QStringLiteral("，报文标识：")
+                 + MessageStore::MessageIdentifier(text) + QStringLiteral("，以拒绝状态回执"));
+    }
 
     if (m_context.settings.Switch(QStringLiteral("990")) == 1) {
         const QString confirmation = BuildConfirmation990(m_context, text);

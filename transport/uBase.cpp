@@ -5,6 +5,7 @@
 #include "base/uRuntimeEvents.h"
 #include "base/uSettings.h"
 #include "base/uUserInteraction.h"
+#include "transport/uFaultInjector.h"
 #include "transport/uFrame.h"
 #include "transport/uMessageStore.h"
 #include "transport/uParticipantConnection.h"
@@ -70,6 +71,79 @@ bool participantWrite(const QByteArray &frame, bool toAgent, const TParticipantC
     if (result)
         *result = outcome;
     return outcome.outcome == TParticipantConnection::Outcome::Written;
+}
+
+// The receipt as it would go out, framed (line breaks after tags removed,
+// "{R:" made "{H:", UTF-8).
+QByteArray receiptBody(const QString &text)
+{
+    QString body = StripLineBreaksAfterTags(text);
+    body.replace(QStringLiteral("{R:"), QStringLiteral("{H:"));
+    return body.toUtf8();
+}
+
+void closeParticipant()
+{
+    TServerInfo row;
+    if (rowZero(row))
+        row.participant->Disconnect();
+}
+
+// A receipt sent plainly and stored as sent.
+void sendAndStore(const QString &text, const QString &type, bool reportErrors)
+{
+    TBase sender;
+    const bool written = sender.ForwardReceipt(text, reportErrors);
+    MessageStore::SaveSent(text);
+    RuntimeEvents::ReceiptSent(type, written);
+}
+
+// Does what the rule says instead of sending plainly. Only a receipt that
+// went out whole is stored as sent (a delayed one when it goes out, a
+// doubled one twice); a dropped, reset or mangled one is not stored, and
+// the log line says what happened to it.
+void injectFault(const TFaultRule &rule, int delayMs, const QString &text, const QString &type, bool reportErrors)
+{
+    const QString what = QStringLiteral("故障注入：规则 ") + rule.Describe() + QStringLiteral("，回执类型：") + type
+                         + QStringLiteral("，报文标识：") + MessageStore::MessageIdentifier(text);
+    switch (rule.action) {
+    case TFaultRule::Action::Delay:
+        WriteLog(what + QStringLiteral("，延迟%1毫秒发送").arg(delayMs));
+        FaultInjector::Schedule(delayMs, [text, type, reportErrors] { sendAndStore(text, type, reportErrors); });
+        return;
+    case TFaultRule::Action::Drop:
+        WriteLog(what + QStringLiteral("，回执未发送"));
+        RuntimeEvents::ReceiptSent(type, false);
+        return;
+    case TFaultRule::Action::Twice:
+        WriteLog(what + QStringLiteral("，回执发送两次"));
+        sendAndStore(text, type, reportErrors);
+        sendAndStore(text, type, reportErrors);
+        return;
+    case TFaultRule::Action::BadLength:
+    case TFaultRule::Action::Truncate: {
+        const QByteArray body = receiptBody(text);
+        QByteArray frame;
+        if (rule.action == TFaultRule::Action::BadLength) {
+            frame = FrameHeader(body.size() + 1) + body;
+            WriteLog(what + QStringLiteral("，报文头长度多报1字节后断开连接"));
+        } else {
+            frame = FrameHeader(body.size()) + body.left(body.size() / 2);
+            WriteLog(what + QStringLiteral("，只发送一半报文体后断开连接"));
+        }
+        const bool written = participantWrite(frame, false, kReceiptRule);
+        closeParticipant();
+        RuntimeEvents::ReceiptSent(type, false);
+        if (!written)
+            WriteLog(what + QStringLiteral("，写入失败"));
+        return;
+    }
+    case TFaultRule::Action::Reset:
+        WriteLog(what + QStringLiteral("，断开连接，回执未发送"));
+        closeParticipant();
+        RuntimeEvents::ReceiptSent(type, false);
+        return;
+    }
 }
 
 } // namespace
@@ -190,9 +264,11 @@ void TBase::SendReceipt(const QString &text, bool reportErrors)
     try {
         const QString type = text.mid(63, 3);
         if (Settings::IsServerRole()) {
-            const bool written = ForwardReceipt(text, reportErrors);
-            MessageStore::SaveSent(text);
-            RuntimeEvents::ReceiptSent(type, written);
+            const FaultInjector::TDecision fault = FaultInjector::Decide(FaultInjector::AnsweringType(), type);
+            if (fault.rule)
+                injectFault(*fault.rule, fault.delayMs, text, type, reportErrors);
+            else
+                sendAndStore(text, type, reportErrors);
             return;
         }
         QString body = StripLineBreaksAfterTags(text);

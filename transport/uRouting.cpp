@@ -3,6 +3,7 @@
 #include "base/uGbk.h"
 #include "base/uLog.h"
 #include "transport/uBase.h"
+#include "transport/uFaultInjector.h"
 #include "transport/uMessageAnswerer.h"
 #include "transport/uMessageStore.h"
 #include "transport/uWireText.h"
@@ -77,6 +78,7 @@ void AutoReply(const QByteArray &text, TMessageAnswerer &answerer)
     if (structure != "XML")
         return;
     WriteLog(QStringLiteral("确认前台发送的是二代报文，类型：") + QString::fromLatin1(structure));
+    const FaultInjector::TAnsweringScope answering(QString::fromLatin1(WireField(text, 64, 3)));
     const QString receipt = answerer.AnswerXmlMessage(QString::fromUtf8(text));
     WriteLog(QStringLiteral("确认前台发送的是二代报文，回执内容：") + receipt);
 }

@@ -6,6 +6,7 @@
 #include "base/uUserInteraction.h"
 #include "data/uDM.h"
 #include "transport/uAgentServer.h"
+#include "transport/uFaultInjector.h"
 #include "transport/uParticipantConnection.h"
 #include "transport/uProcessingThread.h"
 #include "transport/uServerListenThread.h"
@@ -195,6 +196,8 @@ void TTransport::Stop(int drainMs)
     for (const TServerInfo &row : Servers())
         if (row.participant)
             row.participant->Abort();
+    // Receipts still waiting on a delay rule are dropped now.
+    FaultInjector::StopScheduler();
     m_agentServer->Stop();
     for (const TServerInfo &row : Servers())
         if (row.participant)

@@ -302,7 +302,8 @@ bool TSimulatorProcess::Start(QString *output)
     m_process->setStandardErrorFile(errorFile);
     // It goes with the test program, should that end early (a crash, a time-out).
     m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    m_process->start(quellmarBinary(), {QStringLiteral("--headless"), QStringLiteral("--config"), m_config});
+    m_process->start(quellmarBinary(),
+                     QStringList{QStringLiteral("--headless"), QStringLiteral("--config"), m_config} + m_extra);
     if (!m_process->waitForStarted(10000))
         return false;
     QString printed;

@@ -138,6 +138,8 @@ class TSimulatorProcess
 public:
     explicit TSimulatorProcess(QString configPath) : m_config(std::move(configPath)) {}
     ~TSimulatorProcess();
+    // Further command-line arguments (a scenario file) for the next Start.
+    void SetExtraArguments(const QStringList &arguments) { m_extra = arguments; }
     // Starts it and waits for its "已启动" line. False with what it printed.
     bool Start(QString *output = nullptr);
     qint64 ProcessId() const { return m_process ? m_process->processId() : 0; }
@@ -146,6 +148,7 @@ public:
 
 private:
     QString m_config;
+    QStringList m_extra;
     std::unique_ptr<QProcess> m_process;
 };
 
