@@ -47,6 +47,7 @@ void Drain(TFrameReader &reader, TRead &read)
             Check(reader.missing() >= 0);
             return;
         case TFrameReader::Event::BadHeader:
+        case TFrameReader::Event::TooLong: // the listener drops the connection on either
             read.bad = true;
             return;
         case TFrameReader::Event::Header:

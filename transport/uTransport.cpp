@@ -185,7 +185,8 @@ void TTransport::Stop(int drainMs)
         for (const TServerInfo &row : Servers())
             if (row.participant)
                 row.participant->Abort();
-        if (!m_processing->Finish(drainMs)) {
+        // Aborted writes fail at once, so a shorter moment is enough.
+        if (!m_processing->Finish(drainMs / 3)) {
             const int dropped = m_processing->Abandon();
             WriteLog(QStringLiteral("程序退出：") + QString::number(dropped) + QStringLiteral("条已接收的报文未处理"));
         }

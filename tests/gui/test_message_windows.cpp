@@ -279,7 +279,8 @@ TEST_F(MessageWindowTest, BatchPackageFromThePendingList)
     QObject::connect(list, &TfrmMessageList::SendFinished, [&](bool ok) { sent = ok; });
     list->btnSend->click();
     ASSERT_TRUE(WaitFor([&] { return sent; }, 15000));
-    ASSERT_EQ(bank.FrameCount(), 1);
+    // The write is done; the bank side may not have read the frame yet.
+    ASSERT_TRUE(WaitFor([&] { return bank.FrameCount() == 1; }, 5000));
     EXPECT_TRUE(QString::fromUtf8(bank.Frames().first()).contains("批量付款人"));
 
     list->sgrdPending->setCurrentCell(0, 0);
