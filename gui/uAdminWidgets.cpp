@@ -4,9 +4,13 @@
 #include "data/uRowSet.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace AdminWidgets {
 
@@ -47,6 +51,19 @@ void FillCombo(QComboBox *combo, const TChoiceList &list)
     combo->clear();
     combo->addItems(list.items);
     combo->setCurrentIndex(list.selected);
+}
+
+void LayOutDialog(QDialog *dialog, QLayout *body, QPushButton *accept, QPushButton *cancel)
+{
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(accept);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addLayout(body);
+    layout->addLayout(buttons);
+    accept->setDefault(true);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
 }
 
 } // namespace AdminWidgets

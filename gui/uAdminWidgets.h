@@ -3,6 +3,9 @@
 #include <QStringList>
 
 class QComboBox;
+class QDialog;
+class QLayout;
+class QPushButton;
 class QTableWidget;
 class TChoiceList;
 class TRowSet;
@@ -24,5 +27,9 @@ int CurrentRow(const QTableWidget *grid);
 // Puts the items of the list into the combo box and selects its selected
 // item, without signalling the change.
 void FillCombo(QComboBox *combo, const TChoiceList &list);
+
+// The usual dialog: the body above a row of the two buttons at the right;
+// `accept` is the default button, `cancel` rejects the dialog.
+void LayOutDialog(QDialog *dialog, QLayout *body, QPushButton *accept, QPushButton *cancel);
 
 } // namespace AdminWidgets

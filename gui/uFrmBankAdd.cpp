@@ -8,11 +8,9 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TfrmBankAdd::TfrmBankAdd(QWidget *parent)
     : QDialog(parent)
@@ -34,21 +32,13 @@ TfrmBankAdd::TfrmBankAdd(QWidget *parent)
     grid->addWidget(new QLabel(QStringLiteral("拷贝"), this), 1, 0);
     grid->addWidget(cmbBank, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("所有参数"), this), 1, 2);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
+    AdminWidgets::LayOutDialog(this, grid, btnOK, btnCancel);
 
     TChoiceList banks;
     BankAdmin::FillBankList(banks);
     AdminWidgets::FillCombo(cmbBank, banks);
 
-    btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TfrmBankAdd::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmBankAdd::btnOKClick()

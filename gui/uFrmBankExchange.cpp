@@ -6,9 +6,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TfrmBankExchange::TfrmBankExchange(QWidget *parent)
     : QDialog(parent)
@@ -24,17 +22,9 @@ TfrmBankExchange::TfrmBankExchange(QWidget *parent)
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("仿真行："), cmbBank);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
+    AdminWidgets::LayOutDialog(this, form, btnOK, btnCancel);
 
-    btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TfrmBankExchange::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmBankExchange::showEvent(QShowEvent *event)

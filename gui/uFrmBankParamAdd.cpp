@@ -1,13 +1,12 @@
 #include "gui/uFrmBankParamAdd.h"
 
 #include "base/uUserInteraction.h"
+#include "gui/uAdminWidgets.h"
 #include "workbench/uAdminBanks.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TfrmBankParamAdd::TfrmBankParamAdd(QWidget *parent)
     : QDialog(parent)
@@ -32,18 +31,10 @@ TfrmBankParamAdd::TfrmBankParamAdd(QWidget *parent)
     form->addRow(QStringLiteral("参数名："), edtParamName);
     form->addRow(QStringLiteral("参数值："), edtParamValue);
     form->addRow(QStringLiteral("说明："), edtParamDesc);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
+    AdminWidgets::LayOutDialog(this, form, btnOK, btnCancel);
     resize(420, 200);
 
-    btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TfrmBankParamAdd::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmBankParamAdd::btnOKClick()

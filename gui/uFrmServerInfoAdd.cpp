@@ -1,12 +1,11 @@
 #include "gui/uFrmServerInfoAdd.h"
 
 #include "base/uUserInteraction.h"
+#include "gui/uAdminWidgets.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TfrmServerInfoAdd::TfrmServerInfoAdd(QWidget *parent)
     : QDialog(parent)
@@ -33,17 +32,9 @@ TfrmServerInfoAdd::TfrmServerInfoAdd(QWidget *parent)
     form->addRow(QStringLiteral("服务端监听端口："), edtserverlistenport);
     form->addRow(QStringLiteral("服务端IP："), edtagentip);
     form->addRow(QStringLiteral("服务端端口："), edtagentport);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
+    AdminWidgets::LayOutDialog(this, form, btnOK, btnCancel);
 
-    btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TfrmServerInfoAdd::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmServerInfoAdd::SetEntry(const TServerRowEntry &entry)

@@ -4,16 +4,15 @@
 #include "base/uUserInteraction.h"
 #include "data/uDM.h"
 #include "data/uParams.h"
+#include "gui/uAdminWidgets.h"
 #include "workbench/uAdminParams.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -58,19 +57,11 @@ TfrmWorkDateChange::TfrmWorkDateChange(QWidget *parent)
     grid->addWidget(new QLabel(QStringLiteral("小额工作日："), this), 2, 0);
     grid->addWidget(dtpBeps, 2, 1);
     grid->addWidget(CheckBox1, 3, 1, 1, 3);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
+    AdminWidgets::LayOutDialog(this, grid, btnOK, btnCancel);
 
-    btnOK->setDefault(true);
     connect(rbPickedDate, &QRadioButton::clicked, this, &TfrmWorkDateChange::radioClick);
     connect(rbSystemDate, &QRadioButton::clicked, this, &TfrmWorkDateChange::radioClick);
     connect(btnOK, &QPushButton::clicked, this, &TfrmWorkDateChange::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmWorkDateChange::showEvent(QShowEvent *event)
