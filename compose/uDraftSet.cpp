@@ -87,18 +87,19 @@ QStringList TDraftSet::deletes(const QString &seqNo) const
 
 bool TDraftSet::Remove(const QString &seqNo, QString *error) const
 {
-    QString failure;
-    if (ExecSqlBatch(deletes(seqNo.isNull() ? QStringLiteral("") : seqNo), failure) == 1)
-        return true;
-    if (error)
-        *error = failure;
-    return false;
+    // A null number would mean every draft: one draft is asked for.
+    return execute(deletes(seqNo.isNull() ? QStringLiteral("") : seqNo), error);
 }
 
 bool TDraftSet::RemoveAll(QString *error) const
 {
+    return execute(deletes(QString()), error);
+}
+
+bool TDraftSet::execute(const QStringList &statements, QString *error)
+{
     QString failure;
-    if (ExecSqlBatch(deletes(QString()), failure) == 1)
+    if (ExecSqlBatch(statements, failure) == 1)
         return true;
     if (error)
         *error = failure;

@@ -45,6 +45,7 @@ private:
     // The two deletes of one draft (or of all, for a null number).
     QStringList deletes(const QString &seqNo) const;
     QVariantList keys(bool bankColumn) const;
+    static bool execute(const QStringList &statements, QString *error);
 
     TDraftTables m_tables;
     QString m_type;

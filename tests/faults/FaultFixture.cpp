@@ -340,6 +340,23 @@ bool TSimulatorProcess::Terminate()
     return m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0;
 }
 
+bool SaveLoadTestReceiptSettings(QString *error)
+{
+    TBusinessSet settings;
+    settings.Clear();
+    settings.SetSwitch(QStringLiteral("990"), 1);
+    settings.SetProcessCode(QStringLiteral("990"), QStringLiteral("C000"));
+    settings.SetSwitch(QStringLiteral("121"), 1);
+    const qsizetype netted = TBusinessSet::StatusList(QStringLiteral("121")).indexOf(QStringLiteral("PR03:已轧差"));
+    if (netted < 0) {
+        *error = QStringLiteral("no status PR03 for 121");
+        return false;
+    }
+    settings.SetStatusIndex(QStringLiteral("121"), int(netted));
+    settings.SetProcessCode(QStringLiteral("001"), QStringLiteral("01"));
+    return settings.SaveReceiptSettings(error);
+}
+
 // ------------------------------------------------------------------ fixture
 
 void FaultTest::SetUp()
@@ -359,17 +376,8 @@ void FaultTest::SetUp()
             {bank.Port(), listenPort, agentPort});
     WriteConfig();
 
-    TBusinessSet settings;
-    settings.Clear();
-    settings.SetSwitch(QStringLiteral("990"), 1);
-    settings.SetProcessCode(QStringLiteral("990"), QStringLiteral("C000"));
-    settings.SetSwitch(QStringLiteral("121"), 1);
-    const qsizetype netted = TBusinessSet::StatusList(QStringLiteral("121")).indexOf(QStringLiteral("PR03:已轧差"));
-    ASSERT_GE(netted, 0);
-    settings.SetStatusIndex(QStringLiteral("121"), int(netted));
-    settings.SetProcessCode(QStringLiteral("001"), QStringLiteral("01"));
     QString saveError;
-    ASSERT_TRUE(settings.SaveReceiptSettings(&saveError)) << saveError.toStdString();
+    ASSERT_TRUE(SaveLoadTestReceiptSettings(&saveError)) << saveError.toStdString();
 
     maker = std::make_unique<TMessageMaker>(ConfigPath());
     ASSERT_TRUE(maker->Valid());

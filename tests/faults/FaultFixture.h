@@ -99,6 +99,10 @@ private:
     QHash<QString, QHash<QString, int>> m_byType;
 };
 
+// Receipt settings of the load tests: 990 with C000, and 121 answered by a
+// 900 that nets it (PR03) and the 603; netting round 01. False with the reason.
+bool SaveLoadTestReceiptSettings(QString *error);
+
 // Realistic 121 texts: one composed by the program from the seeded
 // templates, given a new identifier (header positions 79 to 98 and the
 // MsgId element), line breaks after tags removed as every sender does.

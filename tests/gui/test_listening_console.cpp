@@ -2,7 +2,6 @@
 #include "GuiTestHelpers.h"
 #include "TestRuntime.h"
 
-#include "base/uBusinessSet.h"
 #include "base/uSettings.h"
 #include "data/uDM.h"
 #include "gui/uEntry.h"
@@ -118,17 +117,8 @@ TEST(ListeningConsole, AThousandMessagesAreStoredAnsweredAndCounted)
                            "agentip='127.0.0.1', agentport=?"),
             {bank.Port(), listenPort, agentPort});
     runtime.writeConfig(ConfigLines(1));
-    TBusinessSet settings;
-    settings.Clear();
-    settings.SetSwitch(QStringLiteral("990"), 1);
-    settings.SetProcessCode(QStringLiteral("990"), QStringLiteral("C000"));
-    settings.SetSwitch(QStringLiteral("121"), 1);
-    const qsizetype netted = TBusinessSet::StatusList(QStringLiteral("121")).indexOf(QStringLiteral("PR03:已轧差"));
-    ASSERT_GE(netted, 0);
-    settings.SetStatusIndex(QStringLiteral("121"), int(netted));
-    settings.SetProcessCode(QStringLiteral("001"), QStringLiteral("01"));
     QString saveError;
-    ASSERT_TRUE(settings.SaveReceiptSettings(&saveError)) << saveError.toStdString();
+    ASSERT_TRUE(fault_test::SaveLoadTestReceiptSettings(&saveError)) << saveError.toStdString();
     fault_test::TMessageMaker maker(runtime.path(QStringLiteral("quellmar.ini")));
     ASSERT_TRUE(maker.Valid());
 
