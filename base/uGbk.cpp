@@ -8,16 +8,16 @@
 // its own pair.
 namespace Gbk {
 
-QByteArray encode(const QString &text)
+void appendEncoded(QByteArray &bytes, QStringView text)
 {
     // ASCII characters have the same single byte in GBK: they are copied,
     // and only the runs of other characters go through the converter (the
     // encoding is stateless, so runs convert as the whole text would).
     thread_local QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
-    const QChar *data = text.constData();
+    const QChar *data = text.data();
     const qsizetype size = text.size();
-    QByteArray bytes;
-    bytes.reserve(size);
+    if (bytes.capacity() < bytes.size() + size)
+        bytes.reserve(qMax(bytes.size() + size, bytes.capacity() * 2));
     qsizetype at = 0;
     while (at < size) {
         qsizetype end = at;
@@ -44,6 +44,13 @@ QByteArray encode(const QString &text)
             at = end;
         }
     }
+}
+
+QByteArray encode(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    appendEncoded(bytes, text);
     if (bytes.capacity() > bytes.size() + 4096)
         bytes.squeeze();
     return bytes;
@@ -59,7 +66,11 @@ QString decode(const QByteArray &bytes)
 
 qsizetype byteLength(const QString &text)
 {
-    return encode(text).size();
+    // ASCII text (the usual case of the fixed-width fields) is counted in place.
+    for (QChar c : text)
+        if (c.unicode() >= 0x80)
+            return encode(text).size();
+    return text.size();
 }
 
 } // namespace Gbk

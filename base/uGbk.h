@@ -8,6 +8,8 @@
 namespace Gbk {
 
 QByteArray encode(const QString &text);
+// Appends the text's GBK bytes to out (no intermediate array).
+void appendEncoded(QByteArray &out, QStringView text);
 QString decode(const QByteArray &bytes);
 
 // Number of bytes the text takes in GBK.

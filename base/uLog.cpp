@@ -12,6 +12,7 @@
 #include <QReadWriteLock>
 
 #include <atomic>
+#include <initializer_list>
 #include <cstdio>
 
 namespace {
@@ -119,21 +120,54 @@ bool flushBatch(TLogBatch &batch)
     return appendBytes(batch.lock, path, bytes, true);
 }
 
-// Appends a whole line (ending included) now, or holds it in the batch.
-bool appendOrHold(TLogBatch &batch, const QString &path, const QString &line)
+// Appends a whole line, made of its pieces (ending included), now or to the
+// held lines of the batch; the pieces are encoded straight into the bytes.
+bool appendOrHold(TLogBatch &batch, const QString &path, std::initializer_list<QStringView> pieces)
 {
-    if (batch.depth == 0)
-        return appendBytes(batch.lock, path, Gbk::encode(line), true);
+    if (batch.depth == 0) {
+        QByteArray bytes;
+        for (QStringView piece : pieces)
+            Gbk::appendEncoded(bytes, piece);
+        return appendBytes(batch.lock, path, bytes, true);
+    }
     // A line of another day's file ends the held lines of the previous one.
     if (!batch.lines.isEmpty() && batch.path != path)
         flushBatch(batch);
-    batch.path = path;
-    batch.lines += Gbk::encode(line);
+    if (batch.path != path)
+        batch.path = path;
+    for (QStringView piece : pieces)
+        Gbk::appendEncoded(batch.lines, piece);
     // A batch that logs a very large message does not hold all of it in
     // memory twice over: what has gathered goes to the file now.
     if (batch.lines.size() > kBatchFlushBytes)
         return flushBatch(batch);
     return true;
+}
+
+// The daily file names of this thread, made again only when the day or the
+// folder changes (every line of the logs asks for its file).
+std::atomic<quint64> g_dirGeneration{0};
+
+struct TDailyPaths
+{
+    QDate day;
+    quint64 generation = ~quint64(0);
+    QString activity;
+    QString sql;
+};
+
+const TDailyPaths &dailyPaths(const QDateTime &at)
+{
+    thread_local TDailyPaths paths;
+    const QDate day = at.date();
+    const quint64 generation = g_dirGeneration.load(std::memory_order_acquire);
+    if (paths.day != day || paths.generation != generation || !day.isValid()) {
+        paths.day = day;
+        paths.generation = generation;
+        paths.activity = Logs::activityLogPath(at);
+        paths.sql = Logs::sqlLogPath(at);
+    }
+    return paths;
 }
 
 bool endBatch(TLogBatch &batch)
@@ -151,6 +185,7 @@ void setBaseDir(const QString &dir)
 {
     QWriteLocker guard(&g_dirLock);
     g_baseDir = dir;
+    g_dirGeneration.fetch_add(1, std::memory_order_release);
 }
 
 QString baseDir()
@@ -193,26 +228,25 @@ QString errorLogPath()
 bool WriteLog(const QString &text)
 {
     const QDateTime at = Clock::now();
-    const QString line = Logs::stampWithMillis(at) + QStringLiteral(" : ") + text;
+    const QString stamp = Logs::stampWithMillis(at);
     if (g_echo.load(std::memory_order_relaxed)) {
-        const QByteArray local = line.toLocal8Bit();
+        const QByteArray local = (stamp + QStringLiteral(" : ") + text).toLocal8Bit();
         std::fprintf(stderr, "%s\n", local.constData());
     }
-    return appendOrHold(t_activityBatch, Logs::activityLogPath(at), line + QStringLiteral("\r\n"));
+    return appendOrHold(t_activityBatch, dailyPaths(at).activity, {stamp, u" : ", text, u"\r\n"});
 }
 
 bool WriteSqlLog(const QString &text)
 {
     const QDateTime at = Clock::now();
-    return appendOrHold(t_sqlBatch, Logs::sqlLogPath(at),
-                        Logs::stampWithMillis(at) + QStringLiteral(" :") + text + QStringLiteral("\r\n"));
+    return appendOrHold(t_sqlBatch, dailyPaths(at).sql, {Logs::stampWithMillis(at), u" :", text, u"\r\n"});
 }
 
 bool WriteSqlLogNow(const QString &text)
 {
     flushBatch(t_sqlBatch);
     const QDateTime at = Clock::now();
-    return appendLine(g_sqlLock, Logs::sqlLogPath(at), Logs::stampWithMillis(at) + QStringLiteral(" :") + text, true);
+    return appendLine(g_sqlLock, dailyPaths(at).sql, Logs::stampWithMillis(at) + QStringLiteral(" :") + text, true);
 }
 
 void BeginSqlLogBatch()

@@ -16,16 +16,6 @@ qsizetype charWidthAt(const QString &text, qsizetype pos)
 
 // Removes the first ">" and everything before it, then the first "<" and
 // everything after it.
-void stripMarkupLevel(QString &value)
-{
-    const qsizetype gt = value.indexOf(QLatin1Char('>'));
-    if (gt >= 0)
-        value.remove(0, gt + 1);
-    const qsizetype lt = value.indexOf(QLatin1Char('<'));
-    if (lt >= 0)
-        value.truncate(lt);
-}
-
 // Characters from the front of text that fit into maxBytes GBK bytes, never
 // splitting a character.
 QString leftBytes(const QString &text, qsizetype maxBytes)
@@ -130,10 +120,10 @@ QString TrimText(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-QString GetXmlElementText(QString &text, const QString &name, bool consume)
+QString ReadXmlElementText(const QString &text, qsizetype &from, const QString &name, bool consume)
 {
     if (name == QLatin1String("DtlChckMsg")) {
-        const qsizetype at = text.indexOf(QLatin1String("<DtlChckMsg>"), 0, Qt::CaseInsensitive);
+        const qsizetype at = text.indexOf(QLatin1String("<DtlChckMsg>"), from, Qt::CaseInsensitive);
         if (at < 0)
             return QString();
         return text.mid(at + 21, 1);
@@ -141,27 +131,46 @@ QString GetXmlElementText(QString &text, const QString &name, bool consume)
 
     const QString startTag = QLatin1Char('<') + name + QLatin1Char('>');
     const QString endTag = QLatin1String("</") + name + QLatin1Char('>');
-    const qsizetype start = text.indexOf(startTag, 0, Qt::CaseInsensitive);
-    const qsizetype end = text.indexOf(endTag, 0, Qt::CaseInsensitive);
-    if (start < 0 || end < 0 || start >= end)
+    const qsizetype start = text.indexOf(startTag, from, Qt::CaseInsensitive);
+    if (start < 0)
+        return QString();
+    const qsizetype end = text.indexOf(endTag, from, Qt::CaseInsensitive);
+    if (end < 0 || start >= end)
         return QString();
 
     const qsizetype valueStart = start + startTag.size();
-    QString value = text.mid(valueStart, qMax<qsizetype>(end - valueStart, 0));
+    QStringView value = QStringView(text).mid(valueStart, qMax<qsizetype>(end - valueStart, 0));
     if (consume)
-        text.remove(0, end + 4); // up to "</" and two characters of the name
-    stripMarkupLevel(value);
-    stripMarkupLevel(value);
+        from = qMin(end + 4, text.size()); // up to "</" and two characters of the name
+    for (int level = 0; level < 2; ++level) {
+        const qsizetype gt = value.indexOf(QLatin1Char('>'));
+        if (gt >= 0)
+            value = value.mid(gt + 1);
+        const qsizetype lt = value.indexOf(QLatin1Char('<'));
+        if (lt >= 0)
+            value.truncate(lt);
+    }
+    return value.toString();
+}
+
+QString GetXmlElementText(QString &text, const QString &name, bool consume)
+{
+    qsizetype from = 0;
+    QString value = ReadXmlElementText(text, from, name, consume);
+    if (from > 0)
+        text.remove(0, from);
     return value;
 }
 
-TXmlAttributeElement SplitXmlAttributeElement(QString &text, const QString &name)
+TXmlAttributeElement ReadXmlAttributeElement(const QString &text, qsizetype &from, const QString &name)
 {
     const QString startTag = QLatin1Char('<') + name + QLatin1Char(' ');
     const QString endTag = QLatin1String("</") + name + QLatin1Char('>');
-    const qsizetype start = text.indexOf(startTag, 0, Qt::CaseInsensitive);
-    const qsizetype end = text.indexOf(endTag, 0, Qt::CaseInsensitive);
-    if (start < 0 || end < 0 || start >= end)
+    const qsizetype start = text.indexOf(startTag, from, Qt::CaseInsensitive);
+    if (start < 0)
+        return {};
+    const qsizetype end = text.indexOf(endTag, from, Qt::CaseInsensitive);
+    if (end < 0 || start >= end)
         return {};
 
     const qsizetype attributeStart = start + startTag.size();
@@ -173,19 +182,28 @@ TXmlAttributeElement SplitXmlAttributeElement(QString &text, const QString &name
     if (close < end)
         element.value = text.mid(close + 1, end - close - 1);
 
-    const QString attribute = text.mid(attributeStart, qMax<qsizetype>(close - attributeStart, 0));
+    const QStringView attribute = QStringView(text).mid(attributeStart, qMax<qsizetype>(close - attributeStart, 0));
     const qsizetype quote = attribute.indexOf(QLatin1Char('"'));
-    QString head = attribute;
-    QString quoted;
+    QStringView head = attribute;
+    QStringView quoted;
     if (quote >= 0) {
         head = attribute.left(quote);
         const qsizetype closingQuote = attribute.indexOf(QLatin1Char('"'), quote + 1);
-        quoted = closingQuote < 0 ? attribute.mid(quote + 1)
-                                  : attribute.mid(quote + 1, closingQuote - quote - 1);
+        quoted = closingQuote < 0 ? attribute.mid(quote + 1) : attribute.mid(quote + 1, closingQuote - quote - 1);
     }
-    element.attributeTemplate = head + QLatin1String("\"%s\"|") + quoted;
+    element.attributeTemplate.reserve(head.size() + quoted.size() + 5);
+    element.attributeTemplate.append(head).append(QLatin1String("\"%s\"|")).append(quoted);
 
-    text.remove(0, end + 4);
+    from = qMin(end + 4, text.size());
+    return element;
+}
+
+TXmlAttributeElement SplitXmlAttributeElement(QString &text, const QString &name)
+{
+    qsizetype from = 0;
+    TXmlAttributeElement element = ReadXmlAttributeElement(text, from, name);
+    if (from > 0)
+        text.remove(0, from);
     return element;
 }
 

@@ -43,6 +43,12 @@ struct TXmlAttributeElement
 // GetXmlElementText does. Not found: both parts empty, text unchanged.
 TXmlAttributeElement SplitXmlAttributeElement(QString &text, const QString &name);
 
+// The same two readers over the part of text from `from` on, for reading one
+// text element after element: consuming moves `from` instead of cutting the
+// text, so a long message is not copied once per element.
+QString ReadXmlElementText(const QString &text, qsizetype &from, const QString &name, bool consume);
+TXmlAttributeElement ReadXmlAttributeElement(const QString &text, qsizetype &from, const QString &name);
+
 // Formats the value with a one-argument text pattern such as "%-14s" (left
 // justified in 14) or "%8s" (right justified in 8); widths and precisions are
 // counted in GBK bytes, as the fixed-width fields of the messages are. A

@@ -67,9 +67,30 @@ struct ThreadConnection
     QHash<QString, QSqlQuery> prepared;
     QHash<QString, QSqlQuery> olderPrepared;
     qint64 dataVersion = -1; // last PRAGMA data_version seen on this connection
+    // Work held until the outermost transaction ends, in the order registered.
+    struct THeldWork
+    {
+        QString key;
+        std::function<void()> commit;
+        std::function<void()> rollback;
+    };
+    QList<THeldWork> atTransactionEnd;
+    // The driver's SQLite handle and statements prepared on it directly
+    // (the statements of the traffic run without the Qt layer's costs).
+    sqlite3 *handle = nullptr;
+    QHash<QString, sqlite3_stmt *> statements;
+
+    void finalizeStatements()
+    {
+        for (sqlite3_stmt *statement : std::as_const(statements))
+            sqlite3_finalize(statement);
+        statements.clear();
+    }
 
     void drop()
     {
+        finalizeStatements();
+        handle = nullptr;
         prepared.clear();
         olderPrepared.clear();
         if (!name.isEmpty()) {
@@ -82,6 +103,10 @@ struct ThreadConnection
             name.clear();
         }
         transactionDepth = 0;
+        const auto held = std::exchange(atTransactionEnd, {});
+        for (const auto &work : held)
+            if (work.rollback)
+                work.rollback();
         generation = -1;
         dataVersion = -1;
     }
@@ -130,8 +155,173 @@ QSqlDatabase openConnection(ThreadConnection &holder)
     runPragma(db, QStringLiteral("PRAGMA journal_mode=WAL"));
     runPragma(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
     holder.generation = generation;
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        holder.handle = *static_cast<sqlite3 *const *>(handle.constData());
     return db;
 }
+
+// The calling thread's SQLite handle, opening the connection when needed;
+// null when the driver does not give one.
+sqlite3 *openHandle(ThreadConnection &holder)
+{
+    if (holder.generation == g_generation.load() && !holder.name.isEmpty())
+        return holder.handle;
+    openConnection(holder);
+    return holder.handle;
+}
+
+// ------------------------------------------------------------ C statements
+//
+// Statements run on the handle directly, with the Qt driver's conventions:
+// a null value binds NULL, numbers bind as numbers, the rest as text; a
+// value reads as the text Qt would give (numbers in its formatting, NULL as
+// null text); errors read as the driver's.
+
+[[noreturn]] void failStatement(sqlite3 *db, const char *what)
+{
+    throw TDbError(QStringLiteral("QSqlError.StatementError"),
+                   QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(db))) + QLatin1Char(' ')
+                       + QLatin1String(what));
+}
+
+constexpr qsizetype kStatementsKept = 256;
+
+sqlite3_stmt *cachedStatement(ThreadConnection &holder, sqlite3 *db, const QString &sql)
+{
+    const auto found = holder.statements.constFind(sql);
+    if (found != holder.statements.constEnd())
+        return *found;
+    if (holder.statements.size() >= kStatementsKept)
+        holder.finalizeStatements();
+    sqlite3_stmt *statement = nullptr;
+    const void *tail = nullptr;
+    if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * sizeof(char16_t)), &statement, &tail) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        failStatement(db, "Unable to execute statement");
+    }
+    const auto *begin = reinterpret_cast<const char16_t *>(sql.utf16());
+    const auto *rested = static_cast<const char16_t *>(tail);
+    const QStringView rest(rested, begin + sql.size() - rested);
+    if (!rest.trimmed().isEmpty()) {
+        sqlite3_finalize(statement);
+        throw TDbError(QStringLiteral("QSqlError.StatementError"),
+                       QStringLiteral("Unable to execute multiple statements at a time"));
+    }
+    holder.statements.insert(sql, statement);
+    return statement;
+}
+
+void bindValues(sqlite3 *db, sqlite3_stmt *statement, const QVariantList &binds)
+{
+    if (binds.size() != sqlite3_bind_parameter_count(statement))
+        throw TDbError(QStringLiteral("QSqlError.StatementError"), QStringLiteral("Parameter count mismatch"));
+    for (int i = 0; i < binds.size(); ++i) {
+        const QVariant &value = binds[i];
+        const int position = i + 1;
+        int result;
+        if (value.isNull()) {
+            result = sqlite3_bind_null(statement, position);
+        } else {
+            switch (value.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Bool:
+                result = sqlite3_bind_int64(statement, position, value.toLongLong());
+                break;
+            case QMetaType::Double:
+                result = sqlite3_bind_double(statement, position, value.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = value.toByteArray();
+                result = sqlite3_bind_blob(statement, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case QMetaType::QString: {
+                const QString &text = *static_cast<const QString *>(value.constData());
+                result = sqlite3_bind_text16(statement, position, text.utf16(), int(text.size() * sizeof(char16_t)),
+                                             SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QString text = value.toString();
+                result = sqlite3_bind_text16(statement, position, text.utf16(), int(text.size() * sizeof(char16_t)),
+                                             SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (result != SQLITE_OK)
+            failStatement(db, "Unable to bind parameters");
+    }
+}
+
+QString columnText(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return QString::number(sqlite3_column_double(statement, column), 'g', QLocale::FloatingPointShortest);
+    case SQLITE_BLOB: {
+        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, column));
+        return QString::fromUtf8(bytes, sqlite3_column_bytes(statement, column));
+    }
+    default: {
+        const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(statement, column));
+        return QString::fromUtf16(text, sqlite3_column_bytes16(statement, column) / 2);
+    }
+    }
+}
+
+// Runs a statement from the cache with its values; `row` is called for each
+// result row. Leaves the statement reset (no lock held). Gives the rows
+// changed.
+template <typename OnRow>
+int runStatement(ThreadConnection &holder, sqlite3 *db, const QString &sql, const QVariantList &binds, OnRow onRow)
+{
+    sqlite3_stmt *statement = cachedStatement(holder, db, sql);
+    struct TReset
+    {
+        sqlite3_stmt *statement;
+        ~TReset()
+        {
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+        }
+    } reset{statement};
+    bindValues(db, statement, binds);
+    for (;;) {
+        const int step = sqlite3_step(statement);
+        if (step == SQLITE_ROW) {
+            if (!onRow(statement))
+                break;
+            continue;
+        }
+        if (step != SQLITE_DONE)
+            failStatement(db, "Unable to fetch row");
+        break;
+    }
+    return sqlite3_changes(db);
+}
+
+void execute(QSqlQuery &query, const QString &sql, const QVariantList &binds, bool prepared);
+
+// Transaction control statements, run on the handle when there is one.
+void runControl(ThreadConnection &holder, const QString &sql)
+{
+    if (sqlite3 *handle = openHandle(holder)) {
+        runStatement(holder, handle, sql, {}, [](sqlite3_stmt *) { return true; });
+        return;
+    }
+    QSqlDatabase db = openConnection(holder);
+    QSqlQuery query(db);
+    execute(query, sql, {}, false);
+}
+
 
 constexpr qsizetype kPreparedPerGeneration = 256;
 
@@ -202,17 +392,27 @@ QString loggedStatement(const QString &sql, const QVariantList &binds)
 {
     if (binds.isEmpty())
         return sql;
-    // Values are written into one buffer made large enough up front (a
+    // The values go straight into one buffer made large enough up front (a
     // stored message's whole text is one of them).
-    QStringList values;
-    values.reserve(binds.size());
     qsizetype size = sql.size();
-    for (const QVariant &bind : binds) {
-        values.append(bindText(bind));
-        size += values.last().size();
-    }
+    for (const QVariant &bind : binds)
+        size += bind.typeId() == QMetaType::QString ? static_cast<const QString *>(bind.constData())->size() + 8 : 24;
     QString out;
     out.reserve(size);
+    auto appendValue = [&out](const QVariant &value) {
+        if (value.typeId() == QMetaType::QString && !value.isNull()) {
+            const QString &text = *static_cast<const QString *>(value.constData());
+            out.append(QLatin1Char('\''));
+            qsizetype copied = 0;
+            for (qsizetype at = text.indexOf(QLatin1Char('\'')); at >= 0; at = text.indexOf(QLatin1Char('\''), at + 1)) {
+                out.append(QStringView(text).mid(copied, at + 1 - copied)).append(QLatin1Char('\''));
+                copied = at + 1;
+            }
+            out.append(QStringView(text).mid(copied)).append(QLatin1Char('\''));
+        } else {
+            out.append(bindText(value));
+        }
+    };
     int next = 0;
     bool inQuote = false;
     qsizetype copied = 0; // sql[copied, i) is still to be copied
@@ -220,9 +420,9 @@ QString loggedStatement(const QString &sql, const QVariantList &binds)
         const QChar c = sql[i];
         if (c == QLatin1Char('\''))
             inQuote = !inQuote;
-        if (c == QLatin1Char('?') && !inQuote && next < values.size()) {
+        if (c == QLatin1Char('?') && !inQuote && next < binds.size()) {
             out.append(QStringView(sql).mid(copied, i - copied));
-            out.append(values[next++]);
+            appendValue(binds[next++]);
             copied = i + 1;
         }
     }
@@ -235,6 +435,33 @@ bool runSelect(const QString &sql, const QVariantList &binds, TRowSet &rows)
     rows.clear();
     try {
         ThreadConnection &holder = threadConnection();
+        if (sqlite3 *handle = openHandle(holder)) {
+            bool columnsSet = false;
+            QStringList values;
+            auto setColumns = [&](sqlite3_stmt *statement) {
+                QStringList columns;
+                const int count = sqlite3_column_count(statement);
+                for (int i = 0; i < count; ++i)
+                    columns << QString::fromUtf16(static_cast<const char16_t *>(sqlite3_column_name16(statement, i)))
+                                   .remove(QLatin1Char('"'));
+                rows.setColumns(columns);
+                columnsSet = true;
+            };
+            runStatement(holder, handle, sql, binds, [&](sqlite3_stmt *statement) {
+                if (!columnsSet)
+                    setColumns(statement);
+                const int count = sqlite3_column_count(statement);
+                values.clear();
+                values.reserve(count);
+                for (int i = 0; i < count; ++i)
+                    values << columnText(statement, i);
+                rows.appendRow(values);
+                return true;
+            });
+            if (!columnsSet)
+                setColumns(cachedStatement(holder, handle, sql));
+            return true;
+        }
         QSqlDatabase db = openConnection(holder);
         QSqlQuery &query = preparedQuery(holder, db, sql);
         execute(query, sql, binds, true);
@@ -338,20 +565,37 @@ QStringView writtenTable(const QString &sql)
     return table;
 }
 
+// Moves on when this process writes a parameter table (kept parameters are
+// read again; templates are not).
+std::atomic<quint64> g_paramGeneration{0};
+
 void noteWrite(const QString &sql)
 {
-    if (!isTrafficTable(writtenTable(sql)))
+    const QStringView table = writtenTable(sql);
+    if (!isTrafficTable(table))
         g_templateGeneration.fetch_add(1);
+    else if (table.compare(QLatin1String("paraminfo"), Qt::CaseInsensitive) == 0
+             || table.compare(QLatin1String("sysparam"), Qt::CaseInsensitive) == 0)
+        g_paramGeneration.fetch_add(1);
 }
 
 // Moves the generation on when another connection committed since this
 // connection last looked.
 void noteOtherConnections(ThreadConnection &holder, QSqlDatabase &db)
 {
-    QSqlQuery &query = preparedQuery(holder, db, QStringLiteral("PRAGMA data_version"));
-    execute(query, QString(), {}, true);
-    const qint64 version = query.next() ? query.value(0).toLongLong() : -1;
-    query.finish();
+    static const QString kDataVersion = QStringLiteral("PRAGMA data_version");
+    qint64 version = -1;
+    if (holder.handle) {
+        runStatement(holder, holder.handle, kDataVersion, {}, [&](sqlite3_stmt *statement) {
+            version = sqlite3_column_int64(statement, 0);
+            return false;
+        });
+    } else {
+        QSqlQuery &query = preparedQuery(holder, db, kDataVersion);
+        execute(query, QString(), {}, true);
+        version = query.next() ? query.value(0).toLongLong() : -1;
+        query.finish();
+    }
     // A connection's first look counts as a change: it cannot tell what
     // was committed before it opened.
     if (version != holder.dataVersion || version == -1) {
@@ -458,6 +702,17 @@ int ExecSql(const QString &sql, const QVariantList &binds)
 {
     WriteSqlLog(loggedStatement(sql, binds));
     ThreadConnection &holder = threadConnection();
+    if (sqlite3 *handle = openHandle(holder)) {
+        int affected = 0;
+        try {
+            affected = runStatement(holder, handle, sql, binds, [](sqlite3_stmt *) { return true; });
+        } catch (...) {
+            noteWrite(sql);
+            throw;
+        }
+        noteWrite(sql);
+        return affected;
+    }
     QSqlDatabase db = openConnection(holder);
     QSqlQuery &query = preparedQuery(holder, db, sql);
     try {
@@ -472,90 +727,12 @@ int ExecSql(const QString &sql, const QVariantList &binds)
     return affected;
 }
 
-namespace {
-
-// The SQLite handle under a Qt connection (the driver uses the system
-// library, so its handle takes the C API directly).
-sqlite3 *sqliteHandle(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
-// A statement prepared on a handle, finalized when it goes.
-class TSqliteStatement
-{
-public:
-    TSqliteStatement(sqlite3 *db, const QString &sql) : m_db(db)
-    {
-        if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * sizeof(char16_t)), &m_statement, nullptr)
-            != SQLITE_OK)
-            fail();
-    }
-    ~TSqliteStatement() { sqlite3_finalize(m_statement); }
-    TSqliteStatement(const TSqliteStatement &) = delete;
-    TSqliteStatement &operator=(const TSqliteStatement &) = delete;
-
-    // Binds the values (texts as UTF-16, as they are held), runs, resets.
-    int run(const QVariantList &values)
-    {
-        for (int i = 0; i < values.size(); ++i)
-            bind(i + 1, values[i]);
-        const int step = sqlite3_step(m_statement);
-        if (step != SQLITE_DONE && step != SQLITE_ROW)
-            fail();
-        sqlite3_reset(m_statement);
-        sqlite3_clear_bindings(m_statement);
-        return sqlite3_changes(m_db);
-    }
-
-private:
-    void bind(int position, const QVariant &value)
-    {
-        int result;
-        if (value.isNull() && value.typeId() != QMetaType::QString) {
-            result = sqlite3_bind_null(m_statement, position);
-        } else {
-            switch (value.typeId()) {
-            case QMetaType::Int:
-            case QMetaType::LongLong:
-            case QMetaType::UInt:
-            case QMetaType::Bool:
-                result = sqlite3_bind_int64(m_statement, position, value.toLongLong());
-                break;
-            case QMetaType::Double:
-                result = sqlite3_bind_double(m_statement, position, value.toDouble());
-                break;
-            default: {
-                const QString text = value.toString();
-                result = sqlite3_bind_text16(m_statement, position, text.utf16(),
-                                             int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
-            }
-            }
-        }
-        if (result != SQLITE_OK)
-            fail();
-    }
-    [[noreturn]] void fail()
-    {
-        throw TDbError(QStringLiteral("QSqlError.StatementError"), QString::fromUtf8(sqlite3_errmsg(m_db)));
-    }
-
-    sqlite3 *m_db;
-    sqlite3_stmt *m_statement = nullptr;
-};
-
-} // namespace
-
 int ExecSqlRows(const QString &sql, const QList<QVariantList> &rows)
 {
     if (rows.isEmpty())
         return 0;
     ThreadConnection &holder = threadConnection();
-    QSqlDatabase db = openConnection(holder);
-    sqlite3 *handle = sqliteHandle(db);
+    sqlite3 *handle = openHandle(holder);
     if (!handle) {
         int affected = 0;
         for (const QVariantList &row : rows)
@@ -564,10 +741,9 @@ int ExecSqlRows(const QString &sql, const QList<QVariantList> &rows)
     }
     int affected = 0;
     try {
-        TSqliteStatement statement(handle, sql);
         for (const QVariantList &row : rows) {
             WriteSqlLog(loggedStatement(sql, row));
-            affected += statement.run(row);
+            affected += runStatement(holder, handle, sql, row, [](sqlite3_stmt *) { return true; });
         }
     } catch (...) {
         noteWrite(sql);
@@ -610,6 +786,37 @@ bool OpenTemplateQuery(const QString &sql, TRowSet &rows, const QVariantList &bi
 
 namespace TDM {
 
+qint64 ReadGeneration()
+{
+    try {
+        ThreadConnection &holder = threadConnection();
+        QSqlDatabase db = openConnection(holder);
+        noteOtherConnections(holder, db);
+    } catch (const TDbError &error) {
+        WriteErrLog(error.kind(), error.message());
+        return -1;
+    }
+    // Both only grow, so their sum moves whenever either does.
+    return qint64(g_templateGeneration.load() + g_paramGeneration.load());
+}
+
+bool InTransaction()
+{
+    return threadConnection().transactionDepth > 0;
+}
+
+bool AtTransactionEnd(const QString &key, std::function<void()> commit, std::function<void()> rollback)
+{
+    ThreadConnection &holder = threadConnection();
+    if (holder.transactionDepth == 0)
+        return false;
+    for (const auto &work : std::as_const(holder.atTransactionEnd))
+        if (work.key == key)
+            return true;
+    holder.atTransactionEnd.append({key, std::move(commit), std::move(rollback)});
+    return true;
+}
+
 void ForgetTemplateQueries()
 {
     g_templateGeneration.fetch_add(1);
@@ -624,6 +831,13 @@ int CountQueryRows(const QString &sql, const QVariantList &binds, int stopAt)
 {
     try {
         ThreadConnection &holder = threadConnection();
+        if (sqlite3 *handle = openHandle(holder)) {
+            int count = 0;
+            if (stopAt <= 0)
+                return 0;
+            runStatement(holder, handle, sql, binds, [&](sqlite3_stmt *) { return ++count < stopAt; });
+            return count;
+        }
         QSqlDatabase db = openConnection(holder);
         QSqlQuery &query = preparedQuery(holder, db, sql);
         execute(query, sql, binds, true);
@@ -670,12 +884,10 @@ int ExecSqlBatch(const QStringList &statements, QString &error)
 TTransaction::TTransaction()
 {
     ThreadConnection &holder = threadConnection();
-    QSqlDatabase db = openConnection(holder);
-    QSqlQuery query(db);
     const int depth = holder.transactionDepth;
     const QString sql = depth == 0 ? QStringLiteral("BEGIN IMMEDIATE")
                                    : QStringLiteral("SAVEPOINT sp%1").arg(depth);
-    execute(query, sql, {}, false);
+    runControl(holder, sql);
     m_depth = depth;
     holder.transactionDepth = depth + 1;
     if (depth == 0)
@@ -693,15 +905,27 @@ void TTransaction::Commit()
     if (m_done)
         return;
     ThreadConnection &holder = threadConnection();
-    QSqlDatabase db = openConnection(holder);
-    QSqlQuery query(db);
+    if (m_depth == 0) {
+        // Held writes go into the transaction; a failing one fails the commit
+        // (and the destructor rolls back, telling the rest).
+        while (!holder.atTransactionEnd.isEmpty()) {
+            const auto work = holder.atTransactionEnd.takeFirst();
+            try {
+                work.commit();
+            } catch (...) {
+                if (work.rollback)
+                    work.rollback();
+                throw;
+            }
+        }
+    }
     // The statements' log lines go to the file before their commit, as they
     // would one by one.
     if (m_depth == 0 && !m_logFlushed) {
         m_logFlushed = true;
         EndSqlLogBatch();
     }
-    execute(query, m_depth == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE sp%1").arg(m_depth), {}, false);
+    runControl(holder, m_depth == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE sp%1").arg(m_depth));
     m_done = true;
     holder.transactionDepth = m_depth;
 }
@@ -719,6 +943,12 @@ void TTransaction::Rollback()
     g_templateGeneration.fetch_add(1);
     ThreadConnection &holder = threadConnection();
     holder.transactionDepth = m_depth;
+    if (m_depth == 0) {
+        const auto held = std::exchange(holder.atTransactionEnd, {});
+        for (const auto &work : held)
+            if (work.rollback)
+                work.rollback();
+    }
     try {
         QSqlDatabase db = openConnection(holder);
         QSqlQuery query(db);

@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <climits>
+#include <functional>
 #include <stdexcept>
 
 // Data access over one SQLite database file.
@@ -55,6 +56,22 @@ QSqlDatabase Connection();
 
 // Drops the kept template results (see OpenTemplateQuery).
 void ForgetTemplateQueries();
+
+// A number that moves on whenever what the calling thread reads may have
+// changed behind a cache of its own: another connection committed, a
+// transaction rolled back, or a table other than the traffic tables was
+// written. Returns -1 when the database cannot be read.
+qint64 ReadGeneration();
+
+// True while the calling thread has a transaction open.
+bool InTransaction();
+
+// Work held until the calling thread's outermost transaction ends: `commit`
+// runs just before it commits (inside it; a throw fails the commit),
+// `rollback` when it rolls back. A second registration under the same key
+// while the transaction is open is ignored. Without an open transaction,
+// nothing is registered and false is returned.
+bool AtTransactionEnd(const QString &key, std::function<void()> commit, std::function<void()> rollback);
 
 // True when the table has the column (names compare without regard to case).
 bool HasColumn(const QString &table, const QString &column);

@@ -22,8 +22,10 @@ void TRowSet::appendRow(const QStringList &values)
 
 int TRowSet::fieldIndex(const QString &column) const
 {
+    // Names of another length never compare equal (letter case folds one
+    // code unit to one), so most columns are passed over without comparing.
     for (qsizetype i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i].compare(column, Qt::CaseInsensitive) == 0)
+        if (m_columns[i].size() == column.size() && m_columns[i].compare(column, Qt::CaseInsensitive) == 0)
             return int(i);
     return -1;
 }

@@ -16,7 +16,6 @@
 #include <QHash>
 #include <QList>
 #include <QStringList>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -101,11 +100,87 @@ void LogEmptyMandatoryElements(const QString &receipt)
 
 } // namespace
 
+namespace {
+
+bool isBlank(QStringView text)
+{
+    for (QChar c : text)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+
+// The local names of the leaf elements whose text is blank (white space
+// only, or a self-closing tag), in document order, each once. A receipt is
+// made by the simulator itself, so a plain scan of its tags serves.
+QStringList blankLeafElements(QStringView xml)
+{
+    QStringList names;
+    auto add = [&names](QStringView name) {
+        const qsizetype colon = name.lastIndexOf(QLatin1Char(':'));
+        const QString local = (colon >= 0 ? name.mid(colon + 1) : name).toString();
+        if (!names.contains(local))
+            names << local;
+    };
+    QStringView openName;
+    bool leafOpen = false;
+    qsizetype textStart = 0;
+    qsizetype at = 0;
+    while ((at = xml.indexOf(QLatin1Char('<'), at)) >= 0 && at + 1 < xml.size()) {
+        const QChar next = xml[at + 1];
+        if (next == QLatin1Char('!') || next == QLatin1Char('?')) {
+            // Comments, CDATA, declarations: a CDATA section is text.
+            QLatin1String end(">");
+            if (xml.mid(at).startsWith(QLatin1String("<!--")))
+                end = QLatin1String("-->");
+            else if (xml.mid(at).startsWith(QLatin1String("<![CDATA["))) {
+                end = QLatin1String("]]>");
+                leafOpen = false;
+            }
+            const qsizetype close = xml.indexOf(end, at + 2);
+            if (close < 0)
+                break;
+            at = close + end.size();
+            continue;
+        }
+        const qsizetype close = xml.indexOf(QLatin1Char('>'), at);
+        if (close < 0)
+            break;
+        const QStringView inside = xml.mid(at + 1, close - at - 1);
+        if (next == QLatin1Char('/')) {
+            const QStringView name = inside.mid(1).trimmed();
+            if (leafOpen && name == openName && isBlank(xml.mid(textStart, at - textStart)))
+                add(name);
+            leafOpen = false;
+        } else {
+            qsizetype nameEnd = 0;
+            while (nameEnd < inside.size() && !inside[nameEnd].isSpace() && inside[nameEnd] != QLatin1Char('/'))
+                ++nameEnd;
+            const QStringView name = inside.left(nameEnd);
+            if (inside.endsWith(QLatin1Char('/'))) {
+                add(name);
+                leafOpen = false;
+            } else {
+                leafOpen = true;
+                openName = name;
+                textStart = close + 1;
+            }
+        }
+        at = close + 1;
+    }
+    return names;
+}
+
+} // namespace
+
 QStringList EmptyMandatoryElements(const QString &receipt)
 {
     const QString type = ReceivedSlice(receipt, 64, 3).trimmed();
     const qsizetype xmlAt = receipt.indexOf(QStringLiteral("<?xml"));
     if (type.isEmpty() || xmlAt < 0)
+        return {};
+    const QStringList blank = blankLeafElements(QStringView(receipt).mid(xmlAt));
+    if (blank.isEmpty())
         return {};
     const TRowSet rows = TemplateRows(
         QStringLiteral("select Tag, 是否强制项 from ibpsDetail where IbpsType = ? and Kind <> 1"), {type});
@@ -116,30 +191,9 @@ QStringList EmptyMandatoryElements(const QString &receipt)
         mandatory.insert(tag, mandatory.value(tag, true) && m);
     }
     QStringList empty;
-    QXmlStreamReader reader(receipt.mid(xmlAt));
-    QString text;
-    bool leaf = false;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            text.clear();
-            leaf = true;
-            break;
-        case QXmlStreamReader::Characters:
-            text += reader.text();
-            break;
-        case QXmlStreamReader::EndElement: {
-            const QString name = reader.name().toString();
-            if (leaf && text.trimmed().isEmpty() && mandatory.value(name, false) && !empty.contains(name))
-                empty << name;
-            leaf = false;
-            text.clear();
-            break;
-        }
-        default:
-            break;
-        }
-    }
+    for (const QString &name : blank)
+        if (mandatory.value(name, false))
+            empty << name;
     return empty;
 }
 

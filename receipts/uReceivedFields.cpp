@@ -16,7 +16,7 @@ QString CopyAmountElement(const QString &text, const QString &name)
 
 QString StoredFieldValue(const QString &identifier, int orderNo)
 {
-    const TRowSet messages = ReceiptRows(QStringLiteral("select * from rcvInfo where ibpsno=?"), {identifier});
+    const TRowSet messages = ReceiptRows(QStringLiteral("select id from rcvInfo where ibpsno=?"), {identifier});
     if (messages.rowCount() != 1)
         return {};
     const TRowSet fields = ReceiptRows(QStringLiteral("select * from rcvDetail where ID=? and orderno=?"),
@@ -29,8 +29,11 @@ QString StoredFieldValue(const QString &identifier, int orderNo)
 void MarkNettingRound(const QString &identifier, const QString &round)
 {
     for (const QString table : {QStringLiteral("rcvInfo"), QStringLiteral("sndInfo")}) {
-        const TRowSet rows = ReceiptRows(QStringLiteral("select * from %1 where ibpsno=?").arg(table), {identifier});
-        if (rows.rowCount() == 1)
+        // Counted without reading the stored texts.
+        const int count = CountQueryRows(QStringLiteral("select 1 from %1 where ibpsno=?").arg(table), {identifier}, 2);
+        if (count < 0)
+            throw TDbError(QStringLiteral("EDatabaseError"), QStringLiteral("查询失败：") + table);
+        if (count == 1)
             ExecSql(QStringLiteral("update %1 set zhacha=? where ibpsno=?").arg(table), {round, identifier});
     }
 }

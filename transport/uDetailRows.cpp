@@ -94,29 +94,31 @@ void ClearTemplateCache()
 
 QList<TDetailValue> ReadValues(const QString &text, const QString &type, const TDetailTemplate &rows)
 {
-    QString working = text;
-    QString attributeCopy = text;
-    QString &attributeSource = readsAttributesFromCopy(type) ? attributeCopy : working;
+    // Reading consumes the text element after element; the four types that
+    // read attributes from a copy keep a second position for them.
+    qsizetype working = 0;
+    qsizetype attributeCopy = 0;
+    qsizetype &attributeSource = readsAttributesFromCopy(type) ? attributeCopy : working;
 
     QList<TDetailValue> values;
     values.reserve(rows.size());
     for (const TDetailTemplateRow &row : rows) {
         if (row.kind == 1) {
-            const qsizetype at = working.indexOf(row.tag);
+            const qsizetype at = text.indexOf(row.tag, working);
             if (!row.tag.isEmpty() && at >= 0)
-                working.remove(0, at + row.tag.size());
+                working = at + row.tag.size();
             continue;
         }
         TDetailValue value;
         value.tag = row.tag;
         value.order = row.order;
         if (row.mark == QLatin1String("7")) {
-            const TXmlAttributeElement element = SplitXmlAttributeElement(attributeSource, row.tag);
-            value.value = element.value;
-            value.addValue = element.attributeTemplate;
+            TXmlAttributeElement element = ReadXmlAttributeElement(text, attributeSource, row.tag);
+            value.value = std::move(element.value);
+            value.addValue = std::move(element.attributeTemplate);
         } else {
             const QString fixed = fixedValue(type, row.mark);
-            value.value = fixed.isEmpty() ? GetXmlElementText(working, row.tag, true) : fixed;
+            value.value = fixed.isEmpty() ? ReadXmlElementText(text, working, row.tag, true) : fixed;
         }
         values.append(value);
     }

@@ -3,6 +3,7 @@
 #include "base/uLog.h"
 #include "base/uRuntimeEvents.h"
 #include "data/uDM.h"
+#include "data/uParams.h"
 #include "transport/uBase.h"
 #include "transport/uRouting.h"
 #include "transport/uSocket.h"
@@ -161,6 +162,9 @@ void TProcessingThread::processBatch(std::vector<TItem> &batch)
     // committed.
     TLogLinesHeld heldLines;
     TEventsHeld heldEvents;
+    // Counters advanced by the batch's receipts are written once, at the
+    // commit of the transaction that holds those receipts.
+    TParamWritesHeld heldParams;
 
     // 1. Store every received text of the batch in one transaction, so that
     //    each is committed before anything answers it.
