@@ -7,8 +7,6 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <utility>
-
 namespace {
 
 // Which keys lead to a message window, and the engine each one takes.
@@ -174,21 +172,45 @@ TMessageMember makeMember(const QString &key, const QString &menuCaption, TEngin
     return member;
 }
 
-// Windows that no menu entry opens.
+// Windows that no menu entry opens, with their captions.
 QList<TMessageMember> offMenuMembers()
 {
+    static const QList<QPair<QString, QString>> table{
+        {"Hvps143", "PVP结算申请信息报文"},
+        {"Hvps151", "申请清算城市商业银行汇票资金报文"},
+        {"Hvps153", "城市商业银行汇票申请退回业务报文"},
+        {"Hvps631", "多边轧差净额结算报文"},
+        {"Hvps634", "多边净额业务撤销申请报文"},
+        {"Hvps635", "多边净额业务撤销应答报文"},
+        {"Hvps712", "大额业务明细核对申请报文"},
+        {"Hvps714", "大额业务下载申请报文"},
+        {"Hvps717", "资金拆借信息下载报文"},
+        {"Beps388", "代收付业务拒绝通知报文"},
+        {"Beps389", "代收付业务收付款确认报文"},
+        {"Beps390", "代收代付撤销申请报文"},
+        {"Beps391", "代收代付撤销应答报文"},
+        {"Beps395", "批量客户账户查询应答报文"},
+        {"Beps396", "主动缴款查询报文"},
+        {"Beps398", "主动缴款通知报文"},
+        {"Beps413", "实时业务冲正申请报文"},
+        {"Beps720", "小额业务对账申请报文"},
+        {"Beps722", "小额业务包明细核对申请报文"},
+        {"Beps724", "小额业务包下载申请报文"},
+        {"Nets405", "轧差排队查询申请报文"},
+        {"Cmt309", "核押错误查询报文"},
+    };
+    // The two netting cancellation windows are a caption and nothing else.
+    static const QSet<QString> empty{"Hvps634", "Hvps635"};
     QList<TMessageMember> members;
-    for (const auto &[key, caption] : {std::pair<QString, QString>{"Hvps634", "多边净额业务撤销申请报文"},
-                                       std::pair<QString, QString>{"Hvps635", "多边净额业务撤销应答报文"}}) {
-        TMessageMember member = makeMember(key, caption, TEngineKind::Xml);
-        member.emptyWindow = true;
+    for (const auto &[key, caption] : table) {
+        TEngineKind kind = TEngineKind::Xml;
+        memberKind(key, &kind);
+        TMessageMember member = makeMember(key, caption, kind);
+        member.onMenu = false;
+        member.emptyWindow = empty.contains(key);
+        member.addAndDelete = key != QStringLiteral("Nets405");
         members.append(member);
     }
-    TMessageMember nets405 = makeMember(QStringLiteral("Nets405"), QStringLiteral("轧差排队查询申请报文"), TEngineKind::Xml);
-    nets405.addAndDelete = false;
-    members.append(nets405);
-    for (TMessageMember &member : members)
-        member.onMenu = false;
     return members;
 }
 
