@@ -7,6 +7,7 @@
 #include "gui/uSendWorker.h"
 #include "workbench/uMenuTable.h"
 
+#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -179,8 +180,14 @@ void TfrmMessageList::showPages(int wantedRow)
 
 void TfrmMessageList::fetchPage()
 {
+    // A page is at most kPageRows rows and at most a moment's reading, so a
+    // slow database or a busy machine does not hold the event loop longer.
     const int from = int(m_controller.Rows().size());
-    m_controller.FetchPage(TMessageListController::kPageRows);
+    QElapsedTimer moment;
+    moment.start();
+    int read = 0;
+    while (m_controller.Querying() && read < TMessageListController::kPageRows && moment.elapsed() < 40)
+        read += m_controller.FetchPage(20);
     appendRows(from);
     lblProgress->setText(QStringLiteral("已读取 %1 条").arg(m_controller.Rows().size() - 1));
     if (!m_controller.Querying())

@@ -255,11 +255,11 @@ TEST_F(MessageWindowTest, SendReachesTheBankEndpoint)
         if (member.engine == TEngineKind::Xml) {
             const TSchemaCheck check = CheckMessageText(text);
             EXPECT_TRUE(check.problem.isEmpty()) << check.problem.toStdString() << "\n" << text.toStdString();
-            // Where the type's schema is published, the message was held
-            // against it.
-            const bool schemaKnown = !ReferenceSchemaFolder().isEmpty() && c.key != "Hvps111"
-                                     && !QStandardPaths::findExecutable("xmllint").isEmpty();
-            EXPECT_EQ(check.validated, schemaKnown);
+            // With the reference beside the checkout, the message was held
+            // against its schema (the type's own, or the ISO message's).
+            const bool canValidate =
+                !ReferenceSchemaFolder().isEmpty() && !QStandardPaths::findExecutable("xmllint").isEmpty();
+            EXPECT_EQ(check.validated, canValidate);
         }
     }
 }
@@ -611,7 +611,7 @@ TEST_F(MessageWindowTest, ALongListFillsInPagesWhileTheWindowKeepsTurning)
     ticker.stop();
     EXPECT_EQ(list->sgrdList->rowCount(), 1 + kStored);
     EXPECT_FALSE(list->btnStop->isVisibleTo(list));
-    EXPECT_GT(ticks, (kStored / TMessageListController::kPageRows) / 2);
+    EXPECT_GT(ticks, 10);
     EXPECT_LT(longestGap, qMax<qint64>(fillTime / 4, 100)) << "fill " << fillTime << " ms";
     const int payer = ColumnOf(list->sgrdList, "付款人名称");
     QStringList payers;
