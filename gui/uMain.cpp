@@ -8,6 +8,7 @@
 #include "gui/uLogin.h"
 #include "gui/uUser.h"
 #include "workbench/uMenuTable.h"
+#include "workbench/uMessageMembers.h"
 #include "workbench/uStatusText.h"
 
 #include <QDialog>
@@ -171,7 +172,7 @@ QWidget *TfrmMain::OpenChildWindow(const QString &key)
         child->raise();
         return child->widget();
     }
-    if (!IsMessageMenuKey(key))
+    if (!IsMessageMenuKey(key) && !FindMessageMember(key))
         return nullptr;
     QWidget *window = CreateKeyedWindow(key, nullptr);
     if (!window)

@@ -1,11 +1,13 @@
 #include "gui/uMessageListWindow.h"
 
+#include "base/uUserInteraction.h"
 #include "gui/uFieldWidgets.h"
 #include "gui/uMessageDetailWindow.h"
 #include "gui/uReportView.h"
 #include "gui/uSendWorker.h"
 #include "workbench/uMenuTable.h"
 
+#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,16 +57,29 @@ TfrmMessageList::TfrmMessageList(const TMessageMember &member, QWidget *parent)
     edtQuery = new QLineEdit(this);
     edtQuery->setObjectName(QStringLiteral("edtQuery"));
     btnFind = button(QStringLiteral("查询"), QStringLiteral("btnFind"), this);
-    btnReset = button(QStringLiteral("重置"), QStringLiteral("btnReset"), this);
-    btnAdd = button(QStringLiteral("新增"), QStringLiteral("btnAdd"), this);
-    btnDetail = button(QStringLiteral("查看明细"), QStringLiteral("btnDetail"), this);
+    btnReset = button(QStringLiteral("重置"), member.resetButton, this);
+    btnAdd = button(QStringLiteral("新增"), member.addButton, this);
+    btnDetail = button(QStringLiteral("查看明细"), member.detailButton, this);
     btnDel = button(QStringLiteral("删除"), QStringLiteral("btnDel"), this);
+    btnAdd->setVisible(member.addAndDelete);
+    btnDel->setVisible(member.addAndDelete);
+    lblProgress = new QLabel(this);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    btnStop = button(QStringLiteral("停止"), QStringLiteral("btnStop"), this);
+    lblProgress->hide();
+    btnStop->hide();
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(member.engine == TEngineKind::Xml ? QStringLiteral("报文标识号") : member.filterName, this));
     top->addWidget(edtQuery);
     for (QPushButton *b : {btnFind, btnReset, btnAdd, btnDetail, btnDel})
         top->addWidget(b);
     top->addStretch();
+    top->addWidget(lblProgress);
+    top->addWidget(btnStop);
+    m_pager = new QTimer(this);
+    m_pager->setInterval(0);
+    connect(m_pager, &QTimer::timeout, this, &TfrmMessageList::fetchPage);
+    connect(btnStop, &QPushButton::clicked, this, &TfrmMessageList::btnStopClick);
 
     sgrdList = makeGrid(m_controller.Columns(), QStringLiteral("sgrdList"), this);
     auto *layout = new QVBoxLayout(this);
@@ -110,6 +126,8 @@ TfrmMessageList::TfrmMessageList(const TMessageMember &member, QWidget *parent)
         connect(btnSend, &QPushButton::clicked, this, &TfrmMessageList::btnSendClick);
         m_packageBinder.LoadControls();
     }
+    if (!m_controller.IsOpen() && !member.showFailure.isEmpty())
+        UserInteraction::Show(member.showFailure, member.boxKind);
     btnFindClick();
 }
 
@@ -136,16 +154,103 @@ void TfrmMessageList::SetCurrentPosition(int position)
 
 void TfrmMessageList::btnFindClick()
 {
-    m_controller.Query(edtQuery->text());
-    fillGrid(sgrdList, m_controller.Rows());
+    const int current = sgrdList->currentRow();
+    stopFill();
+    m_controller.BeginQuery(edtQuery->text());
+    m_controller.FetchPage(TMessageListController::kPageRows);
+    showPages(current);
+}
+
+// The first page is on screen at once; the rest follow while the event loop
+// keeps turning.
+void TfrmMessageList::showPages(int wantedRow)
+{
+    m_wantedRow = qMax(0, wantedRow);
+    sgrdList->setRowCount(0);
+    appendRows(0);
+    if (m_controller.Querying()) {
+        lblProgress->setText(QStringLiteral("已读取 %1 条").arg(m_controller.Rows().size() - 1));
+        lblProgress->show();
+        btnStop->show();
+        m_pager->start();
+    } else {
+        emit ListFilled();
+    }
+}
+
+void TfrmMessageList::fetchPage()
+{
+    // A page is at most kPageRows rows and at most a moment's reading, so a
+    // slow database or a busy machine does not hold the event loop longer.
+    const int from = int(m_controller.Rows().size());
+    QElapsedTimer moment;
+    moment.start();
+    int read = 0;
+    while (m_controller.Querying() && read < TMessageListController::kPageRows && moment.elapsed() < 40)
+        read += m_controller.FetchPage(20);
+    appendRows(from);
+    lblProgress->setText(QStringLiteral("已读取 %1 条").arg(m_controller.Rows().size() - 1));
+    if (!m_controller.Querying())
+        stopFill();
+}
+
+void TfrmMessageList::appendRows(int from)
+{
+    const QList<QStringList> &rows = m_controller.Rows();
+    sgrdList->setUpdatesEnabled(false);
+    sgrdList->setRowCount(int(rows.size()));
+    for (int r = from; r < rows.size(); ++r)
+        for (int c = 0; c < sgrdList->columnCount(); ++c)
+            sgrdList->setItem(r, c, new QTableWidgetItem(rows.at(r).value(c)));
+    sgrdList->setUpdatesEnabled(true);
+    if (sgrdList->rowCount() == 0)
+        return;
+    // The row that was current comes back once it has been read, or the
+    // last row when the list ends before it.
+    if (m_wantedRow >= 0 && (m_wantedRow < sgrdList->rowCount() || !m_controller.Querying())) {
+        sgrdList->setCurrentCell(qMin(m_wantedRow, sgrdList->rowCount() - 1), 0);
+        m_wantedRow = -1;
+    }
+}
+
+void TfrmMessageList::stopFill()
+{
+    const bool wasFilling = m_pager->isActive();
+    m_pager->stop();
+    m_controller.StopQuery();
+    lblProgress->hide();
+    btnStop->hide();
+    if (m_wantedRow >= 0 && sgrdList->rowCount() > 0)
+        sgrdList->setCurrentCell(sgrdList->rowCount() - 1, 0);
+    m_wantedRow = -1;
+    if (wasFilling)
+        emit ListFilled();
+}
+
+void TfrmMessageList::btnStopClick()
+{
+    stopFill();
+}
+
+bool TfrmMessageList::Filling() const
+{
+    return m_pager->isActive();
 }
 
 void TfrmMessageList::openDetail(TDetailMode mode)
 {
+    // The detail works on the engine that reads the list.
+    stopFill();
+    if (m_controller.Member().modelessDetail && (mode == TDetailMode::Add || mode == TDetailMode::Detail)) {
+        auto *detail = new TfrmMessageDetail(m_controller.Engine(), mode, this);
+        detail->setAttribute(Qt::WA_DeleteOnClose);
+        detail->show();
+        return;
+    }
     TfrmMessageDetail detail(m_controller.Engine(), mode, this);
     detail.exec();
     const bool saved = detail.Saved();
-    if (mode == TDetailMode::Add)
+    if (mode == TDetailMode::Add && m_controller.RefreshAfterAdd(saved))
         btnFindClick();
     if (saved && (mode == TDetailMode::MoveToSend || mode == TDetailMode::ModifySendingInfo)) {
         m_controller.RefreshPending();
@@ -155,8 +260,9 @@ void TfrmMessageList::openDetail(TDetailMode mode)
 
 void TfrmMessageList::btnAddClick()
 {
-    if (!m_controller.IsOpen())
+    if (!m_controller.IsOpen() || !m_controller.Member().addAndDelete)
         return;
+    stopFill();
     m_controller.Select(CurrentPosition());
     openDetail(TDetailMode::Add);
 }
@@ -165,18 +271,24 @@ void TfrmMessageList::btnDetailClick()
 {
     if (!m_controller.IsOpen())
         return;
+    stopFill();
     m_controller.Select(CurrentPosition());
     openDetail(TDetailMode::Detail);
 }
 
 void TfrmMessageList::btnDelClick()
 {
-    if (m_controller.IsOpen() && m_controller.Delete(CurrentPosition()))
-        fillGrid(sgrdList, m_controller.Rows());
+    if (!m_controller.IsOpen() || !m_controller.Member().addAndDelete)
+        return;
+    stopFill();
+    const int current = sgrdList->currentRow();
+    if (m_controller.Delete(CurrentPosition()))
+        showPages(current);
 }
 
 void TfrmMessageList::btnRowAddClick()
 {
+    stopFill();
     m_controller.Select(CurrentPosition());
     openDetail(TDetailMode::MoveToSend);
 }
@@ -191,6 +303,7 @@ void TfrmMessageList::pendingDblClick()
 {
     if (m_controller.PendingRows().isEmpty() || sgrdPending->currentRow() < 0)
         return;
+    stopFill();
     m_controller.SelectPending(sgrdPending->currentRow() + 1);
     openDetail(TDetailMode::ModifySendingInfo);
 }

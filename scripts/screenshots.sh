@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the screenshots of docs/screenshots: runs the real desktop program on
 # a fresh runtime folder under a private Xvfb display, signs on as a tester
-# would (xdotool), opens a menu and saves the screen.
+# would (xdotool), opens the BEPS 121 list window from the menu, and saves
+# the screen there, on a detail window's addenda page, with a pending entry
+# and in the raw view of the package.
 #   scripts/screenshots.sh [BUILD_DIR]
 # Needs xvfb, xdotool, imagemagick and fonts-wqy-microhei (scripts/setup.sh).
 set -euo pipefail
@@ -29,6 +31,23 @@ python3 - "$work/quellmar.db" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.execute("update serverinfo set serverip='127.0.0.1', serverport=47901, serverlistenport=47902, agentip='127.0.0.1', agentport=47903")
+# Three stored BEPS 121 messages for the list window, the second with the
+# addenda of business type A109.
+stored = [
+    ("20130102090001", {"报文标识号": "2013010200000101", "付款人名称": "上海甲贸易有限公司", "收款人名称": "北京乙科技有限公司", "金额": "12500.00"}),
+    ("20130102090002", {"报文标识号": "2013010200000102", "付款人名称": "杭州丙食品有限公司", "收款人名称": "南京丁物流有限公司", "金额": "860.50",
+                        "业务类型编码": "A109", "A109票据号码": "20130088", "A109票据日期": "2013-01-02"}),
+    ("20130102090003", {"报文标识号": "2013010200000103", "付款人名称": "苏州戊电子有限公司", "收款人名称": "广州己服装有限公司", "金额": "3000.00"}),
+]
+common = {"发起直接参与机构": "105290000011", "接收直接参与机构": "313290000017", "付款人开户行行号": "105290000011",
+          "付款行行号": "105290000011", "收款行行号": "313290000017", "收款人开户行行号": "313290000017",
+          "NPC处理状态": "PR02", "NPC处理码": "CB1I0000", "报文发送时间": "2013-01-02T09:00:00"}
+rows = db.execute("select Tag, 要素名称, 默认值 from ibpsDetail where IbpsType = '121' and Kind = 0 order by 顺序").fetchall()
+for seq, values in stored:
+    values = dict(common, 明细标识号=values["报文标识号"], **values)
+    for tag, name, default in rows:
+        db.execute("insert into ibpsData (LocalName, ibpstype, Tag, 要素名称, SeqNo, 值) values ('SHA', '121', ?, ?, ?, ?)",
+                   (tag, name, seq, values.get(name, default or "")))
 db.commit()
 PY
 
@@ -72,6 +91,7 @@ sleep 1
 # Open "小额来账" › "贷记" › 121 with the keyboard, then leave "清算来账" open.
 eval "$(xdotool getwindowgeometry --shell "$main")"
 mx=$X my=$Y
+echo "frame at $mx,$my" >&2
 xdotool mousemove $((mx + 156)) $((my + 10)) click 1
 sleep 0.4
 xdotool key Down Right Return
@@ -81,4 +101,41 @@ sleep 0.4
 xdotool key Down Down Down
 sleep 0.8
 import -window root "$OUT/main-window.png"
-echo "wrote $OUT/sign-on.png $OUT/main-window.png"
+
+# The 121 list window alone: close the menu, move the console aside.
+xdotool key Escape Escape
+xdotool windowmove "$console" 1500 0
+sleep 0.5
+
+click_in() { # window x y: a click at that place inside the window
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+}
+
+# The stored message of business type A109 (list row 3), 查看明细, and the
+# addenda page "附加数据 A109".
+click_in "$main" 130 121
+sleep 0.4
+click_in "$main" 635 40
+detail=$(wait_for " - 明细")
+sleep 0.8
+click_in "$detail" 137 25
+sleep 0.8
+import -window root "$OUT/detail-addenda.png"
+click_in "$detail" 808 597
+sleep 0.8
+
+# ∨ moves it to the pending list (确定 in the detail window).
+click_in "$main" 49 427
+detail=$(wait_for " - 明细")
+sleep 0.8
+click_in "$detail" 722 597
+sleep 1
+import -window root "$OUT/list-window.png"
+
+# 生成 builds the package and shows it in the raw view.
+click_in "$main" 888 427
+wait_for "报文预览-121" >/dev/null
+sleep 1
+import -window root "$OUT/raw-view.png"
+echo "wrote sign-on, main-window, detail-addenda, list-window and raw-view in $OUT"

@@ -1,6 +1,8 @@
 #include "workbench/uMessageListController.h"
 
 #include "base/uUserInteraction.h"
+#include "compose/uCmtpDetail.h"
+#include "compose/uIbpsDetail.h"
 
 #include <QPair>
 
@@ -8,16 +10,69 @@ TMessageListController::TMessageListController(const TMessageMember &member) : m
 
 bool TMessageListController::Open()
 {
-    m_open = m_engine.Open();
-    if (!m_open)
-        UserInteraction::Show(QStringLiteral("获取数据失败！"));
+    m_open = Member().emptyWindow ? false : m_engine.Open();
+    if (!m_open && !Member().emptyWindow)
+        UserInteraction::Show(Member().openFailure, Member().boxKind);
     return m_open;
+}
+
+QString TMessageListController::QueryText(const QString &text) const
+{
+    return Member().trimQuery ? text.trimmed() : text;
 }
 
 void TMessageListController::Query(const QString &text)
 {
+    BeginQuery(text);
+    while (m_querying)
+        FetchPage(1000);
+}
+
+void TMessageListController::BeginQuery(const QString &text)
+{
     m_query = text;
-    m_rows = m_open ? m_engine.StoredRows(text) : QList<QStringList>{};
+    m_rows.clear();
+    m_querying = false;
+    if (!m_open)
+        return;
+    m_rows.append(m_engine.DefaultsRow());
+    const QString value = QueryText(text);
+    const TMessageMember &member = Member();
+    auto first = [&](auto &engine) {
+        engine.ClearFilters();
+        engine.AddFilter(member.filterTag, member.filterName, QStringLiteral("like"), value);
+        return engine.FirstStored();
+    };
+    m_querying = m_engine.Xml() ? first(*m_engine.Xml()) : first(*m_engine.Cmt());
+}
+
+int TMessageListController::FetchPage(int rows)
+{
+    int added = 0;
+    while (m_querying && added < rows) {
+        // A message that cannot be read ends the listing.
+        const bool next = m_engine.Xml() ? m_engine.Xml()->NextStored() : m_engine.Cmt()->NextStored();
+        if (!next) {
+            m_querying = false;
+            break;
+        }
+        m_rows.append(m_engine.CurrentRow());
+        ++added;
+    }
+    return added;
+}
+
+bool TMessageListController::RefreshAfterAdd(bool saved) const
+{
+    switch (Member().addRefresh) {
+    case TAddRefresh::Always:
+        return true;
+    case TAddRefresh::WhenSaved:
+        return saved;
+    case TAddRefresh::Never:
+        break;
+    }
+    return false;
 }
 
 void TMessageListController::Select(int position)
@@ -31,10 +86,11 @@ bool TMessageListController::Delete(int position)
         UserInteraction::Show(QStringLiteral("第一行默认值不能被删除"), TMessageKind::Information);
         return false;
     }
-    if (!UserInteraction::Ask(QStringLiteral("是否删除？")))
+    if (!Member().addAndDelete || !UserInteraction::Ask(QStringLiteral("是否删除？")))
         return false;
     const bool deleted = m_engine.DeleteStored(position);
-    Query(m_query);
+    BeginQuery(m_query);
+    FetchPage(kPageRows);
     return deleted;
 }
 
@@ -66,7 +122,7 @@ QString TMessageListController::BuildPackage(TIbpsControl *packageFields)
         }
     }
     if (m_pending.isEmpty()) {
-        UserInteraction::Show(QStringLiteral("没有待发送的交易!"));
+        UserInteraction::Show(QStringLiteral("没有待发送的交易!"), Member().boxKind);
         return {};
     }
     // The package fields are set after the pending entries are read, so they

@@ -13,6 +13,9 @@
 class TMessageListController
 {
 public:
+    // The rows a list window reads at a time.
+    static constexpr int kPageRows = 200;
+
     explicit TMessageListController(const TMessageMember &member);
 
     const TMessageMember &Member() const { return m_engine.Member(); }
@@ -23,13 +26,29 @@ public:
     bool IsOpen() const { return m_open; }
 
     QList<TFieldRow> Columns() const { return m_engine.TopLevelRows(); }
-    // 查询: the rows of the list (first the defaults).
+    // 查询: the rows of the list (first the defaults), read to the end.
     void Query(const QString &text);
     const QList<QStringList> &Rows() const { return m_rows; }
 
+    // 查询 a page at a time, for a window that stays responsive while a long
+    // list is read: BeginQuery leaves the defaults row, each FetchPage adds
+    // up to `rows` stored messages (the number added). The listing is done
+    // at its end, at the first message that cannot be read, or when stopped;
+    // what was read stays the list that positions refer to.
+    void BeginQuery(const QString &text);
+    int FetchPage(int rows);
+    void StopQuery() { m_querying = false; }
+    bool Querying() const { return m_querying; }
+    // The query text as 查询 uses it (trimmed where the member says so).
+    QString QueryText(const QString &text) const;
+
+    // Whether 新增 runs 查询 once the detail window closed.
+    bool RefreshAfterAdd(bool saved) const;
+
     // 新增 and 查看明细: the engine holds the message of that row.
     void Select(int position);
-    // 删除: refuses the defaults row, asks, deletes and lists again.
+    // 删除: refuses the defaults row, asks, deletes and lists again (the
+    // first page; Querying() tells whether more are to be read).
     bool Delete(int position);
 
     // Batch types.
@@ -45,6 +64,7 @@ private:
     TMessageEngine m_engine;
     bool m_open = false;
     QString m_query;
+    bool m_querying = false;
     QList<QStringList> m_rows;
     QList<QStringList> m_pending;
 };

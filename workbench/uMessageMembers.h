@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/uUserInteraction.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,6 +23,14 @@ enum class TStoreStyle {
     Cmt,             // Save, report, close either way
 };
 
+// Whether the list runs 查询 again once a detail window opened by 新增 is
+// closed.
+enum class TAddRefresh {
+    Always,
+    WhenSaved, // only when the detail window reports a save
+    Never,     // the detail window does not hold the list (it is not modal)
+};
+
 struct TMessageMember
 {
     QString key;       // menu key, e.g. "Beps121"
@@ -35,9 +45,27 @@ struct TMessageMember
     QString filterTag;           // the list window's query filter
     QString filterName;
     QStringList packageFields;   // batch: fields bound on the list window
+
+    bool onMenu = true;          // false: opened by its key only
+    bool emptyWindow = false;    // a caption and nothing else: no controls, no engine
+    bool addAndDelete = true;    // 新增 and 删除 on the list window
+    bool modelessDetail = false; // the detail window opens without waiting for it
+    TAddRefresh addRefresh = TAddRefresh::Always;
+    bool trimQuery = false;      // 查询 trims the query text
+    // The names of the list window's add, view and reset buttons.
+    QString addButton = QStringLiteral("btnAdd");
+    QString detailButton = QStringLiteral("btnDetail");
+    QString resetButton = QStringLiteral("btnReset");
+    // The kind of the list window's message boxes.
+    TMessageKind boxKind = TMessageKind::Plain;
+    // What the list window says when its type cannot be loaded, and at show
+    // when the list cannot be prepared (empty: nothing).
+    QString openFailure = QStringLiteral("获取数据失败！");
+    QString showFailure;
 };
 
-// Every message window of the menu table, in menu order.
+// Every message window: those of the menu table in menu order, then the
+// ones no menu entry opens (their keys still open them).
 const QList<TMessageMember> &MessageMembers();
 // The member of a key; null when the key has no message window.
 const TMessageMember *FindMessageMember(const QString &key);

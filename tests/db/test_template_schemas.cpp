@@ -5,6 +5,7 @@
 // reference tables; every CMT type composes. Each test reports every type
 // that fails, with the reason, in one failure message.
 
+#include "MessageSchemas.h"
 #include "ReferenceData.h"
 #include "TestRuntime.h"
 
@@ -19,7 +20,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
-#include <QXmlStreamReader>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -60,55 +61,6 @@ QString ComposeFromDefaults(const QString &type, QString *reason)
     if (text.isEmpty())
         *reason = QStringLiteral("builds nothing: ") + engine.LastMessage();
     return text;
-}
-
-// The namespaces of the types the lookup list "XmlNamespace" names, by
-// 报文类型号; every other type has "urn:cnaps:std:<family>:2010:tech:xsd:<type>".
-QHash<QString, QString> ListedNamespaces()
-{
-    TRowSet rows;
-    EXPECT_TRUE(OpenQuery(QStringLiteral("select dat_value, dat_name from datadsc where dat_code = 'XmlNamespace'"), rows));
-    QHash<QString, QString> spaces;
-    for (int i = 0; i < rows.rowCount(); ++i)
-        spaces.insert(rows.value(i, 0).trimmed(), rows.value(i, 1).trimmed());
-    return spaces;
-}
-
-QString ExpectedNamespace(const QHash<QString, QString> &listed, const QString &messageType)
-{
-    if (listed.contains(messageType))
-        return listed.value(messageType);
-    const QString family = messageType.section(QLatin1Char('.'), 0, 0);
-    return QStringLiteral("urn:cnaps:std:") + family + QStringLiteral(":2010:tech:xsd:") + messageType;
-}
-
-// Reasons a built document is not well-formed or lacks the namespace.
-QString DocumentProblem(const QString &xml, const QString &expected)
-{
-    QXmlStreamReader reader(xml);
-    QString documentNamespace;
-    int depth = 0;
-    int roots = 0;
-    while (!reader.atEnd()) {
-        const auto token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            if (depth == 0)
-                documentNamespace = reader.name() == QStringLiteral("Document") ? reader.namespaceUri().toString()
-                                                                                : QStringLiteral("(no <Document>)");
-            else if (depth == 1)
-                ++roots;
-            ++depth;
-        } else if (token == QXmlStreamReader::EndElement) {
-            --depth;
-        }
-    }
-    if (reader.hasError())
-        return QStringLiteral("not well-formed: %1 (line %2)").arg(reader.errorString()).arg(reader.lineNumber());
-    if (documentNamespace != expected)
-        return QStringLiteral("document namespace \"%1\", expected \"%2\"").arg(documentNamespace, expected);
-    if (roots != 1)
-        return QStringLiteral("%1 elements under <Document>").arg(roots);
-    return {};
 }
 
 struct TReferenceElement
@@ -195,28 +147,15 @@ TEST_F(TemplateSchemas, EveryTypeComposesFromItsDefaultsIntoAValidMessageWithIts
     const QHash<QString, QString> listedNamespaces = ListedNamespaces();
     QStringList failures;
     int validated = 0;
-    bool xmllintRan = true;
+    const bool xmllintRan = !QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty();
     for (const TListedType &listed : types) {
         const QString label = listed.type + QStringLiteral(" (") + listed.messageType + QStringLiteral("): ");
         QString reason;
         const QString text = ComposeFromDefaults(listed.type, &reason);
-        const qsizetype xmlAt = text.indexOf(QStringLiteral("<?xml"));
-        if (reason.isEmpty() && xmlAt < 0)
-            reason = QStringLiteral("no XML declaration");
-        const QString xml = text.mid(xmlAt);
-        const QString expectedNamespace = ExpectedNamespace(listedNamespaces, listed.messageType);
-        if (reason.isEmpty())
-            reason = DocumentProblem(xml, expectedNamespace);
-        // The schema named by the namespace's last segment: the type's own,
-        // or the ISO message that carries it.
-        const QString xsd = schemas + QLatin1Char('/') + expectedNamespace.section(QLatin1Char(':'), -1)
-                            + QStringLiteral(".xsd");
-        if (reason.isEmpty() && !schemas.isEmpty() && QFile::exists(xsd)) {
-            const QString errors = SchemaErrors(xsd, xml, &xmllintRan);
-            if (xmllintRan)
-                ++validated;
-            if (!errors.isEmpty())
-                reason = QStringLiteral("not valid against its schema:\n    ") + errors;
+        if (reason.isEmpty()) {
+            const TSchemaCheck check = CheckDocument(text, listed.messageType, listedNamespaces);
+            reason = check.problem;
+            validated += check.validated;
         }
         if (!reason.isEmpty())
             failures << label + reason;

@@ -1,6 +1,8 @@
 #include "FaultFixture.h"
 #include "GuiTestHelpers.h"
+#include "MessageSchemas.h"
 #include "ModalScript.h"
+#include "ReferenceData.h"
 #include "TestRuntime.h"
 
 #include "base/uClock.h"
@@ -22,12 +24,16 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QDateEdit>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QStandardPaths>
 #include <QTableWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using gui_test::WaitFor;
@@ -86,15 +92,28 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Chooses the menu entry of the key, as the tester does.
+    // Chooses the menu entry of the key, as the tester does; a window that
+    // no menu entry opens is opened by its key.
     TfrmMessageList *open(const QString &key)
     {
+        const TMessageMember *member = FindMessageMember(key);
+        if (member && !member->onMenu)
+            return qobject_cast<TfrmMessageList *>(window.OpenChildWindow(key));
         QAction *action = window.MenuAction(key);
         if (!action)
             return nullptr;
         action->trigger();
         QMdiSubWindow *child = window.FindChildWindow(key);
         return child ? qobject_cast<TfrmMessageList *>(child->widget()) : nullptr;
+    }
+
+    // A message of the key stored from its defaults behind the windows' back.
+    static void storeBehindTheWindow(const QString &key)
+    {
+        TMessageEngine engine(*FindMessageMember(key));
+        ASSERT_TRUE(engine.Open());
+        engine.SelectStored(1);
+        ASSERT_TRUE(engine.Save(true));
     }
 
     TestRuntime runtime;
@@ -109,9 +128,13 @@ struct PathCase
     QString value;
 };
 
+// A plain HVPS type, a batch type, a type with list groups, one with
+// nested (child) groups, a first-generation type.
 const PathCase kPaths[] = {
     {"Hvps111", "付款人名称", "汇兑测试付款人"},
     {"Beps121", "付款人名称", "贷记测试付款人"},
+    {"Beps380", "收款人名称", "代收测试收款人"},
+    {"Saps369", "备注", "流动性应答测试"},
     {"Cmt100", "付款人名称", "CMT测试付款人"},
 };
 
@@ -192,7 +215,7 @@ TEST_F(MessageWindowTest, NewGenerateSaveListAndDelete)
 }
 
 // 发送 goes out on a worker while the window keeps turning, and reaches the
-// bank's endpoint on loopback.
+// bank's endpoint on loopback as a message its published schema accepts.
 TEST_F(MessageWindowTest, SendReachesTheBankEndpoint)
 {
     for (const PathCase &c : kPaths) {
@@ -229,6 +252,15 @@ TEST_F(MessageWindowTest, SendReachesTheBankEndpoint)
         const QString text = member.engine == TEngineKind::Xml ? QString::fromUtf8(frame) : Gbk::decode(frame);
         EXPECT_TRUE(text.contains(c.value)) << text.toStdString();
         EXPECT_TRUE(runtime.interaction().shown().contains("报文发送成功"));
+        if (member.engine == TEngineKind::Xml) {
+            const TSchemaCheck check = CheckMessageText(text);
+            EXPECT_TRUE(check.problem.isEmpty()) << check.problem.toStdString() << "\n" << text.toStdString();
+            // With the reference beside the checkout, the message was held
+            // against its schema (the type's own, or the ISO message's).
+            const bool canValidate =
+                !ReferenceSchemaFolder().isEmpty() && !QStandardPaths::findExecutable("xmllint").isEmpty();
+            EXPECT_EQ(check.validated, canValidate);
+        }
     }
 }
 
@@ -337,6 +369,8 @@ TEST_F(MessageWindowTest, EveryMessageWindowOpensAndBuilds)
     QStringList notBuilt;
     for (const TMessageMember &member : MessageMembers()) {
         SCOPED_TRACE(member.key.toStdString());
+        if (member.emptyWindow)
+            continue;
         runtime.interaction().clear();
         TfrmMessageList *list = open(member.key);
         ASSERT_NE(list, nullptr);
@@ -405,4 +439,202 @@ TEST_F(MessageWindowTest, RawViewSendsTheEditedText)
     EXPECT_FALSE(view.isVisible());
     ASSERT_TRUE(WaitFor([&] { return bank.FrameCount() == 1; }, 15000));
     EXPECT_TRUE(Gbk::decode(bank.Frames().first()).contains("改过的名字"));
+}
+
+// Windows that no menu entry opens still open by their key: NETS 405
+// without 新增 and 删除, the two netting cancellation windows bare.
+TEST_F(MessageWindowTest, WindowsWithoutAMenuEntryOpenByTheirKey)
+{
+    EXPECT_EQ(window.MenuAction("Nets405"), nullptr);
+    auto *nets = qobject_cast<TfrmMessageList *>(window.OpenChildWindow("Nets405"));
+    ASSERT_NE(nets, nullptr);
+    EXPECT_EQ(nets->windowTitle(), "轧差排队查询申请报文");
+    EXPECT_TRUE(nets->Controller().IsOpen());
+    EXPECT_EQ(nets->sgrdList->rowCount(), 1);
+    EXPECT_FALSE(nets->btnAdd->isVisibleTo(nets));
+    EXPECT_FALSE(nets->btnDel->isVisibleTo(nets));
+    EXPECT_TRUE(nets->btnDetail->isVisibleTo(nets));
+    EXPECT_EQ(window.OpenChildWindow("Nets405"), nets); // brought forward, not opened twice
+
+    for (const QString key : {"Hvps634", "Hvps635"}) {
+        EXPECT_EQ(window.MenuAction(key), nullptr);
+        QWidget *bare = window.OpenChildWindow(key);
+        ASSERT_NE(bare, nullptr) << key.toStdString();
+        EXPECT_EQ(bare->objectName(), WindowObjectName(key));
+        EXPECT_EQ(bare->windowTitle(), FindMessageMember(key)->caption);
+        EXPECT_EQ(qobject_cast<TfrmMessageList *>(bare), nullptr);
+        EXPECT_TRUE(bare->findChildren<QWidget *>().isEmpty());
+    }
+    EXPECT_EQ(window.OpenChildWindow("Nets999"), nullptr);
+}
+
+// HVPS 711 opens its detail window without waiting for it, and the list is
+// not read again after a save.
+TEST_F(MessageWindowTest, Hvps711DetailWindowIsNotModal)
+{
+    TfrmMessageList *list = open("Hvps711");
+    ASSERT_NE(list, nullptr);
+    list->SetCurrentPosition(1);
+    list->btnAdd->click(); // returns at once
+    auto *detail = list->findChild<TfrmMessageDetail *>("frmHvps711Detail");
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->isVisible());
+    EXPECT_FALSE(detail->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    FillMandatory(*detail);
+    detail->btnSave->click();
+    EXPECT_TRUE(runtime.interaction().shown().contains("保存成功!")) << runtime.interaction().shown().join("|").toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(list->findChild<TfrmMessageDetail *>("frmHvps711Detail"), nullptr); // closed and gone
+    EXPECT_EQ(list->sgrdList->rowCount(), 1);
+    list->btnFind->click();
+    EXPECT_EQ(list->sgrdList->rowCount(), 2);
+}
+
+// Whether 新增 reads the list again when the detail window closes without
+// a save: always for most windows, never for those named btn_add and the
+// few others that refresh only after a save.
+TEST_F(MessageWindowTest, ListIsReadAgainAfterAddAsTheMemberSays)
+{
+    const struct
+    {
+        QString key;
+        bool refreshed;
+    } cases[] = {{"Hvps111", true}, {"Cmt100", true}, {"Beps123", false}, {"Beps380", false}, {"Ccms310", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        TfrmMessageList *list = open(c.key);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->btnAdd->objectName(), FindMessageMember(c.key)->addButton);
+        ASSERT_EQ(list->sgrdList->rowCount(), 1);
+        storeBehindTheWindow(c.key);
+        ModalScript script;
+        script.on<TfrmMessageDetail>(WindowObjectName(c.key) + "Detail",
+                                     [](TfrmMessageDetail *detail) { detail->btnClose->click(); });
+        list->btnAdd->click();
+        ASSERT_TRUE(script.finished());
+        EXPECT_EQ(list->sgrdList->rowCount(), c.refreshed ? 2 : 1);
+    }
+}
+
+// HVPS 711, 712, 714 and 715 trim the query text and name themselves when
+// their type cannot be loaded; the others say it plainly, CMT windows with
+// the information icon.
+TEST_F(MessageWindowTest, QueryTrimmingAndFailureTextsFollowTheMember)
+{
+    for (const QString key : {"Hvps712", "Hvps111"}) {
+        SCOPED_TRACE(key.toStdString());
+        storeBehindTheWindow(key);
+        TfrmMessageList *list = open(key);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->sgrdList->rowCount(), 2);
+        const QString id = list->sgrdList->item(1, ColumnOf(list->sgrdList, "报文标识号"))->text();
+        ASSERT_FALSE(id.isEmpty());
+        list->edtQuery->setText("  " + id + " ");
+        list->btnFind->click();
+        EXPECT_EQ(list->sgrdList->rowCount(), key == "Hvps712" ? 2 : 1);
+    }
+    window.CloseAllChildWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_GT(ExecSql(QStringLiteral("delete from ibpsDetail where ibpstype in ('712', '123')")), 0);
+    ASSERT_GT(ExecSql(QStringLiteral("delete from cmtINFO where cmtcode = '100'")), 0);
+    const struct
+    {
+        QString key;
+        QStringList shown;
+        TMessageKind kind;
+    } cases[] = {
+        {"Hvps712", {"大额业务明细核对申请报文---获取数据失败！", "大额业务明细核对申请报文---加载数据失败！"}, TMessageKind::Plain},
+        {"Beps123", {"获取数据失败！"}, TMessageKind::Plain},
+        {"Cmt100", {"获取数据失败！"}, TMessageKind::Information},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        runtime.interaction().clear();
+        TfrmMessageList *list = open(c.key);
+        ASSERT_NE(list, nullptr); // open and empty
+        EXPECT_FALSE(list->Controller().IsOpen());
+        EXPECT_EQ(list->sgrdList->rowCount(), 0);
+        EXPECT_EQ(runtime.interaction().shown(), c.shown);
+        for (const auto &shown : runtime.interaction().shownWithKinds())
+            EXPECT_EQ(shown.kind, c.kind);
+        runtime.interaction().clear();
+        list->btnAdd->click(); // nothing to open
+        list->btnDel->click();
+        EXPECT_TRUE(runtime.interaction().shown().isEmpty());
+    }
+}
+
+// A list of thousands of stored messages is read a page at a time: the
+// first page shows at once, the event loop keeps turning while the rest
+// arrive, and every row arrives; 停止 keeps the rows read so far.
+TEST_F(MessageWindowTest, ALongListFillsInPagesWhileTheWindowKeepsTurning)
+{
+    constexpr int kStored = 5000;
+    storeBehindTheWindow("Hvps111");
+    // Copies of the stored message under numbers of their own.
+    ASSERT_GT(ExecSql(
+        QStringLiteral("insert into ibpsData (LocalName, ibpstype, Tag, 要素名称, SeqNo, 值) "
+                       "with recursive n(i) as (select 1 union all select i + 1 from n where i < ")
+        + QString::number(kStored - 1)
+        + QStringLiteral(") select d.LocalName, d.ibpstype, d.Tag, d.要素名称, d.SeqNo || printf('%05d', n.i), "
+                         "case when d.要素名称 = '付款人名称' then '付款人' || n.i else d.值 end "
+                         "from ibpsData d, n where d.ibpstype = '111'")),
+              0);
+
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    qint64 longestGap = 0;
+    int ticks = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longestGap = qMax(longestGap, now - lastTick);
+        lastTick = now;
+        ++ticks;
+    });
+
+    TfrmMessageList *list = open("Hvps111");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->sgrdList->rowCount(), 1 + TMessageListController::kPageRows);
+    ASSERT_TRUE(list->Filling());
+    EXPECT_TRUE(list->btnStop->isVisibleTo(list));
+    EXPECT_TRUE(list->lblProgress->isVisibleTo(list));
+    bool filled = false;
+    QObject::connect(list, &TfrmMessageList::ListFilled, [&] { filled = true; });
+    clock.start();
+    ticker.start();
+    ASSERT_TRUE(WaitFor([&] { return filled; }, 240000));
+    const qint64 fillTime = clock.elapsed();
+    ticker.stop();
+    EXPECT_EQ(list->sgrdList->rowCount(), 1 + kStored);
+    EXPECT_FALSE(list->btnStop->isVisibleTo(list));
+    EXPECT_GT(ticks, 10);
+    EXPECT_LT(longestGap, qMax<qint64>(fillTime / 4, 100)) << "fill " << fillTime << " ms";
+    const int payer = ColumnOf(list->sgrdList, "付款人名称");
+    QStringList payers;
+    for (int r = 1; r < list->sgrdList->rowCount(); ++r)
+        payers << list->sgrdList->item(r, payer)->text();
+    payers.removeDuplicates();
+    EXPECT_EQ(payers.size(), kStored);
+
+    // 停止 after the first page: the rows read so far stay, and a row among
+    // them still opens its message.
+    list->btnFind->click();
+    ASSERT_TRUE(list->Filling());
+    list->btnStop->click();
+    EXPECT_FALSE(list->Filling());
+    WaitFor([] { return false; }, 100);
+    EXPECT_EQ(list->sgrdList->rowCount(), 1 + TMessageListController::kPageRows);
+    const QString expected = list->sgrdList->item(150, payer)->text();
+    ModalScript view;
+    view.on<TfrmMessageDetail>("frmHvps111Detail", [&](TfrmMessageDetail *detail) {
+        EXPECT_EQ(detail->Field("付款人名称")->Text(), expected);
+        detail->btnClose->click();
+    });
+    list->SetCurrentPosition(151);
+    list->btnDetail->click();
+    EXPECT_TRUE(view.finished());
 }

@@ -12,7 +12,17 @@ TEST(MessageMembers, EveryMessageKeyOfTheMenusIsAMember)
         EXPECT_EQ(FindMessageMember(entry.key) != nullptr, message) << entry.key.toStdString();
         keys += message;
     }
-    EXPECT_EQ(MessageMembers().size(), keys);
+    // and the windows no menu entry opens
+    QStringList offMenu;
+    for (const TMessageMember &member : MessageMembers())
+        if (!member.onMenu) {
+            offMenu << member.key;
+            EXPECT_EQ(FindMenuEntry(member.key), nullptr) << member.key.toStdString();
+        }
+    EXPECT_EQ(offMenu.size(), 22);
+    EXPECT_TRUE(offMenu.contains("Nets405") && offMenu.contains("Hvps712") && offMenu.contains("Cmt309"));
+    EXPECT_EQ(MessageMembers().size(), 153);
+    EXPECT_EQ(MessageMembers().size(), keys + offMenu.size());
     EXPECT_EQ(FindMessageMember("PkgMain"), nullptr);
     EXPECT_EQ(FindMessageMember("Ret900"), nullptr);
 }
@@ -57,4 +67,54 @@ TEST(MessageMembers, TheWaysInWhichWindowsDiffer)
     EXPECT_FALSE(FindMessageMember("Cmt302")->smallValue);
     EXPECT_EQ(FindMessageMember("Beps128")->packageFields, QStringList{"原报文标识号"});
     EXPECT_TRUE(FindMessageMember("Ccms314")->saveInWindowMode);
+}
+
+// How list windows differ in what they do around the engine.
+TEST(MessageMembers, TheWaysInWhichListWindowsDiffer)
+{
+    struct Case
+    {
+        QString key;
+        TAddRefresh refresh;
+        QString addButton;
+        bool trim;
+        QString openFailure;
+        QString showFailure;
+        TMessageKind boxKind;
+    };
+    const Case cases[] = {
+        {"Hvps111", TAddRefresh::Always, "btnAdd", false, "获取数据失败！", "", TMessageKind::Plain},
+        {"Hvps711", TAddRefresh::Never, "btnAdd", true, "大额业务汇总核对报文---获取数据失败！",
+         "大额业务汇总核对报文---加载数据失败！", TMessageKind::Plain},
+        {"Hvps712", TAddRefresh::Always, "btnAdd", true, "大额业务明细核对申请报文---获取数据失败！",
+         "大额业务明细核对申请报文---加载数据失败！", TMessageKind::Plain},
+        {"Hvps715", TAddRefresh::Always, "btnAdd", true, "大额业务下载应答报文---获取数据失败！",
+         "大额业务下载应答报文---加载数据失败！", TMessageKind::Plain},
+        {"Beps121", TAddRefresh::WhenSaved, "btn_add", false, "获取数据失败！", "", TMessageKind::Plain},
+        {"Beps123", TAddRefresh::WhenSaved, "btnAdd", false, "获取数据失败！", "", TMessageKind::Plain},
+        {"Ccms900", TAddRefresh::WhenSaved, "btnAdd", false, "获取数据失败！", "", TMessageKind::Plain},
+        {"Saps369", TAddRefresh::WhenSaved, "btn_add", false, "获取数据失败！", "", TMessageKind::Plain},
+        {"Nets405", TAddRefresh::WhenSaved, "btn_add", false, "获取数据失败！", "", TMessageKind::Plain},
+        {"Cmt100", TAddRefresh::Always, "btnAdd", false, "获取数据失败！", "", TMessageKind::Information},
+    };
+    for (const Case &c : cases) {
+        const TMessageMember *member = FindMessageMember(c.key);
+        ASSERT_NE(member, nullptr) << c.key.toStdString();
+        EXPECT_EQ(member->addRefresh, c.refresh) << c.key.toStdString();
+        EXPECT_EQ(member->addButton, c.addButton) << c.key.toStdString();
+        EXPECT_EQ(member->trimQuery, c.trim) << c.key.toStdString();
+        EXPECT_EQ(member->openFailure, c.openFailure) << c.key.toStdString();
+        EXPECT_EQ(member->showFailure, c.showFailure) << c.key.toStdString();
+        EXPECT_EQ(member->boxKind, c.boxKind) << c.key.toStdString();
+        EXPECT_EQ(member->modelessDetail, c.key == "Hvps711") << c.key.toStdString();
+        EXPECT_EQ(member->addAndDelete, c.key != "Nets405") << c.key.toStdString();
+    }
+    for (const QString key : {"Hvps634", "Hvps635"}) {
+        const TMessageMember *member = FindMessageMember(key);
+        ASSERT_NE(member, nullptr);
+        EXPECT_TRUE(member->emptyWindow);
+    }
+    EXPECT_EQ(FindMessageMember("Hvps634")->caption, "多边净额业务撤销申请报文");
+    EXPECT_EQ(FindMessageMember("Hvps635")->caption, "多边净额业务撤销应答报文");
+    EXPECT_EQ(FindMessageMember("Nets405")->typeCode, "405");
 }
