@@ -52,8 +52,10 @@ bool TMyMemo::DropSelectionAt(int position)
         return false;
     // One edit step, so undo takes the whole move back.
     QTextCursor cursor(document());
+    cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.insertText(move.text);
+    cursor.endEditBlock();
     QTextCursor selection(document());
     selection.setPosition(move.newStart);
     selection.setPosition(move.newStart + m_lastSelLength, QTextCursor::KeepAnchor);

@@ -216,9 +216,15 @@ void Press(TMyMemo &memo, const QPoint &at)
     QApplication::sendEvent(memo.viewport(), &press);
 }
 
+// The drag enters the memo, then drops: the drop goes to the widget that
+// took the drag.
 void Drop(TMyMemo &memo, const QPoint &at, const QMimeData *data)
 {
-    QDropEvent drop(QPointF(at), Qt::MoveAction | Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    const Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction;
+    QDragEnterEvent enter(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo.viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), actions, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(memo.viewport(), &drop);
 }
 

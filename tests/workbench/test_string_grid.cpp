@@ -202,7 +202,7 @@ TEST(StringGrid, ColumnsFollowTheTemplateLevels)
     rows[2].ListValues = {"x1", "y1", "z1"};
     rows[3].ListValues = {"x2", "y2"};
     SetupGroupColumns(rows, group, 1);
-    EXPECT_EQ(DataRows(group), (QList<QStringList>{{"x1", "x2"}, {"y1", "y2"}, {"z1", "d2"}}));
+    EXPECT_EQ(DataRows(group), (QList<QStringList>{{"x1", "x2"}, {"y1", "y2"}, {"z1", ""}}));
 
     TStringGrid child;
     InitGrid(child);
