@@ -67,7 +67,6 @@ TfrmMessageDetail::TfrmMessageDetail(TMessageEngine &engine, TDetailMode mode, Q
         del->setObjectName(QStringLiteral("btnRowDel%1").arg(group));
         connect(add, &QPushButton::clicked, this, [this, group] { OpenRowEditor(group, TRowMode::Add); });
         connect(modify, &QPushButton::clicked, this, [this, group] { OpenRowEditor(group, TRowMode::Modify); });
-        connect(grid, &QTableWidget::cellDoubleClicked, this, [this, group] { OpenRowEditor(group, TRowMode::Modify); });
         connect(del, &QPushButton::clicked, this, [this, group] { DeleteGridRow(group); });
         auto *buttons = new QHBoxLayout;
         buttons->addWidget(add);

@@ -181,7 +181,12 @@ std::unique_ptr<TRowEditorController> TMessageDetailController::RowEditor(int gr
     TStringGrid *grid = Grid(group);
     if (!grid)
         return nullptr;
-    return std::make_unique<TRowEditorController>(m_engine, *grid, mode, group, 0, &m_childList);
+    auto editor = std::make_unique<TRowEditorController>(m_engine, *grid, mode, group, 0, &m_childList);
+    if (rowEditorChecks) {
+        TRowEditorController *target = editor.get();
+        editor->ownChecks = [this, target] { return rowEditorChecks(*target); };
+    }
+    return editor;
 }
 
 bool TMessageDetailController::DeleteGridRow(int group)

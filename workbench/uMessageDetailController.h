@@ -74,6 +74,10 @@ public:
     // 添加 and 修改 of a group grid: the list-row editor of its current row
     // (null when the group has no grid).
     std::unique_ptr<TRowEditorController> RowEditor(int group, TRowMode mode);
+    // The type's own checks of a list-row editor's fields before 确定
+    // writes the row (empty: they pass); given to every editor RowEditor
+    // makes.
+    std::function<QString(TRowEditorController &editor)> rowEditorChecks;
     // 删除 of a group grid: the current row's nested rows go, later rows'
     // nested rows move up with their rows, then the row itself (a sole row
     // is only emptied). False when there is nothing to delete.

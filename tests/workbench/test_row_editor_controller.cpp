@@ -168,6 +168,20 @@ TEST_F(RowEditorTest, ListRowsAreAddedModifiedAndDeleted)
     EXPECT_EQ(grid->RowCount(), 3);
     EXPECT_EQ(grid->Cell(name, 1), "李四");
 
+    // The type's own checks stop 确定 the same way.
+    detail->rowEditorChecks = [](TRowEditorController &editor) {
+        const int i = editor.Binder().IndexOfName("付款人名称");
+        return editor.Binder().ControlAt(i)->Text() == "坏" ? QStringLiteral("付款人名称不对") : QString();
+    };
+    {
+        Editor add(detail->RowEditor(1, TRowMode::Add));
+        add.set("付款人名称", "坏");
+        runtime.interaction().clear();
+        EXPECT_FALSE(add.accept());
+        EXPECT_EQ(runtime.interaction().shown(), QStringList{"付款人名称不对"});
+        EXPECT_EQ(grid->RowCount(), 3);
+    }
+
     const QString text = detail->Generate(detail->GridRows());
     EXPECT_LT(text.indexOf("李四"), text.indexOf("王五"));
     EXPECT_EQ(text.count("张三"), 0);
