@@ -2,12 +2,13 @@
 
 #include "gui/uFieldWidgets.h"
 #include "gui/uReportView.h"
+#include "gui/uRowEditorWindow.h"
 #include "gui/uSendWorker.h"
+#include "gui/uStringGridView.h"
 #include "workbench/uMenuTable.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,25 +25,6 @@ QWidget *scrollPage(QWidget *content, QWidget *parent)
     area->setWidget(content);
     area->setWidgetResizable(true);
     return area;
-}
-
-QTableWidget *makeGrid(const TMessageDetailController::TGroup &group, QWidget *parent)
-{
-    auto *grid = new QTableWidget(int(group.rows.size()), int(group.columns.size()), parent);
-    grid->setObjectName(QStringLiteral("sgrdList%1").arg(group.group));
-    QStringList titles;
-    for (int c = 0; c < group.columns.size(); ++c) {
-        titles.append(group.columns.at(c).name);
-        grid->setColumnWidth(c, group.columns.at(c).width > 0 ? group.columns.at(c).width : 80);
-    }
-    grid->setHorizontalHeaderLabels(titles);
-    grid->verticalHeader()->setDefaultSectionSize(18);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int r = 0; r < group.rows.size(); ++r)
-        for (int c = 0; c < group.columns.size(); ++c)
-            grid->setItem(r, c, new QTableWidgetItem(group.rows.at(r).value(c)));
-    return grid;
 }
 
 } // namespace
@@ -72,43 +54,29 @@ TfrmMessageDetail::TfrmMessageDetail(TMessageEngine &engine, TDetailMode mode, Q
     }
 
     // Grids of the repeating groups, on pages of their own.
-    m_controller.Engine().StartNewMessage();
-    for (const TMessageDetailController::TGroup &group : m_controller.Groups()) {
+    m_controller.SetupGrids();
+    for (int group : m_controller.GridGroups()) {
         auto *page = new QWidget;
-        auto *grid = makeGrid(group, page);
+        auto *grid = new TStringGridView(*m_controller.Grid(group), page);
+        grid->setObjectName(QStringLiteral("sgrdList%1").arg(group));
         auto *add = new QPushButton(QStringLiteral("添加"), page);
-        add->setObjectName(QStringLiteral("btnRowAdd%1").arg(group.group));
+        add->setObjectName(QStringLiteral("btnRowAdd%1").arg(group));
+        auto *modify = new QPushButton(QStringLiteral("修改"), page);
+        modify->setObjectName(QStringLiteral("btnRowModify%1").arg(group));
         auto *del = new QPushButton(QStringLiteral("删除"), page);
-        del->setObjectName(QStringLiteral("btnRowDel%1").arg(group.group));
-        connect(add, &QPushButton::clicked, grid, [grid] {
-            // A new row starts from the selected row's values.
-            const int from = grid->currentRow() >= 0 ? grid->currentRow() : grid->rowCount() - 1;
-            const int row = grid->rowCount();
-            grid->insertRow(row);
-            for (int c = 0; c < grid->columnCount(); ++c)
-                grid->setItem(row, c, new QTableWidgetItem(from >= 0 && grid->item(from, c) ? grid->item(from, c)->text()
-                                                                                            : QString()));
-            grid->setCurrentCell(row, 0);
-        });
-        connect(del, &QPushButton::clicked, grid, [grid] {
-            const int row = grid->currentRow();
-            if (row < 0)
-                return;
-            if (grid->rowCount() > 1) {
-                grid->removeRow(row);
-                return;
-            }
-            for (int c = 0; c < grid->columnCount(); ++c) // a sole row is only cleared
-                grid->setItem(row, c, new QTableWidgetItem);
-        });
+        del->setObjectName(QStringLiteral("btnRowDel%1").arg(group));
+        connect(add, &QPushButton::clicked, this, [this, group] { OpenRowEditor(group, TRowMode::Add); });
+        connect(modify, &QPushButton::clicked, this, [this, group] { OpenRowEditor(group, TRowMode::Modify); });
+        connect(del, &QPushButton::clicked, this, [this, group] { DeleteGridRow(group); });
         auto *buttons = new QHBoxLayout;
         buttons->addWidget(add);
+        buttons->addWidget(modify);
         buttons->addWidget(del);
         buttons->addStretch();
         auto *layout = new QVBoxLayout(page);
         layout->addWidget(grid);
         layout->addLayout(buttons);
-        pages->addTab(page, QStringLiteral("列表%1").arg(group.group));
+        pages->addTab(page, QStringLiteral("列表%1").arg(group));
         m_grids.append({group, grid});
     }
 
@@ -163,27 +131,35 @@ TWidgetField *TfrmMessageDetail::Field(const QString &name) const
 
 QTableWidget *TfrmMessageDetail::Grid(int group) const
 {
-    for (const auto &grid : m_grids)
-        if (grid.first.group == group)
-            return grid.second;
+    for (const auto &[number, grid] : m_grids)
+        if (number == group)
+            return grid;
     return nullptr;
 }
 
 QList<TMessageDetailController::TGroup> TfrmMessageDetail::GridRows() const
 {
-    QList<TMessageDetailController::TGroup> groups;
-    for (const auto &[group, grid] : m_grids) {
-        TMessageDetailController::TGroup rows = group;
-        rows.rows.clear();
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            QStringList values;
-            for (int c = 0; c < grid->columnCount(); ++c)
-                values.append(grid->item(r, c) ? grid->item(r, c)->text() : QString());
-            rows.rows.append(values);
-        }
-        groups.append(rows);
-    }
-    return groups;
+    return m_controller.GridRows();
+}
+
+void TfrmMessageDetail::OpenRowEditor(int group, TRowMode mode)
+{
+    std::unique_ptr<TRowEditorController> editor = m_controller.RowEditor(group, mode);
+    auto *grid = static_cast<TStringGridView *>(Grid(group));
+    if (!editor || !grid)
+        return;
+    TfrmRowEditor window(*editor, m_controller.Member().key, this);
+    if (window.exec() != QDialog::Accepted)
+        return;
+    grid->Refresh();
+    m_controller.ListChanged(group);
+}
+
+void TfrmMessageDetail::DeleteGridRow(int group)
+{
+    if (m_controller.DeleteGridRow(group))
+        if (auto *grid = static_cast<TStringGridView *>(Grid(group)))
+            grid->Refresh();
 }
 
 void TfrmMessageDetail::btnGenClick()

@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,7 +16,7 @@ TfrmReportView::TfrmReportView(TEngineKind kind, QWidget *parent) : QDialog(pare
     setObjectName(QStringLiteral("frmReportView"));
     setWindowTitle(QStringLiteral("预览"));
     resize(760, 520);
-    memo = new QPlainTextEdit(this);
+    memo = new TMyMemo(this);
     memo->setObjectName(QStringLiteral("memo"));
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     btnSend = new QPushButton(QStringLiteral("发送"), this);

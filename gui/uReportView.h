@@ -1,15 +1,16 @@
 #pragma once
 
+#include "gui/uMyMemo.h"
 #include "workbench/uMessageMembers.h"
 
 #include <QDialog>
 
-class QPlainTextEdit;
 class QPushButton;
 
 // The raw view of a built message ("预览"): the text in a memo the tester
-// may edit, 发送 (the memo's text as it stands, then the view closes),
-// 保存 (to an .xml file, or .txt for CMT) and 关闭.
+// may edit (selected text moves by dragging it), 发送 (the memo's text as it
+// stands, then the view closes), 保存 (to an .xml file, or .txt for CMT) and
+// 关闭.
 class TfrmReportView : public QDialog
 {
     Q_OBJECT
@@ -26,7 +27,7 @@ public:
     // error shown) when the file cannot be written.
     bool SaveTo(const QString &fileName);
 
-    QPlainTextEdit *memo;
+    TMyMemo *memo;
     QPushButton *btnSend;
     QPushButton *btnSave;
     QPushButton *btnClose;

@@ -1,6 +1,7 @@
 #include "workbench/uMessageDetailController.h"
 
 #include "base/uUserInteraction.h"
+#include "compose/uIbpsDetail.h"
 
 #include <algorithm>
 
@@ -80,25 +81,136 @@ bool TMessageDetailController::PageShown(const TPage &page, const QString &busin
 QList<TMessageDetailController::TGroup> TMessageDetailController::Groups() const
 {
     QList<TGroup> groups;
+    if (!m_engine.Xml())
+        return groups;
     for (int group : m_engine.ListGroups()) {
-        TGroup grid;
-        grid.group = group;
-        grid.columns = m_engine.GroupRows(group);
-        grid.rows = m_engine.GroupValues(group);
-        if (grid.rows.isEmpty()) {
-            QStringList defaults;
-            for (const TFieldRow &column : grid.columns)
-                defaults.append(column.defaultValue);
-            grid.rows.append(defaults);
-        }
-        groups.append(grid);
+        TStringGrid grid;
+        InitGrid(grid);
+        SetupGroupColumns(m_engine.Xml()->Fields(), grid, group);
+        groups.append(groupOf(group, grid));
     }
     return groups;
 }
 
+TMessageDetailController::TGroup TMessageDetailController::groupOf(int group, const TStringGrid &grid) const
+{
+    TGroup rows;
+    rows.group = group;
+    const QList<TFieldRow> fields = m_engine.GroupRows(group);
+    for (int c = 1; c < grid.ColCount(); ++c) {
+        for (const TFieldRow &field : fields)
+            if (field.name == grid.Cell(c, 0)) {
+                rows.columns.append(field);
+                break;
+            }
+    }
+    for (int r = 1; r < grid.RowCount(); ++r)
+        rows.rows.append(grid.RowValues(r));
+    return rows;
+}
+
+TStringGrid TMessageDetailController::gridOf(const TGroup &group) const
+{
+    TStringGrid grid;
+    InitGrid(grid);
+    if (m_engine.Xml())
+        SetupGroupColumns(m_engine.Xml()->Fields(), grid, group.group);
+    ClearGrid(grid, true);
+    grid.SetRowCount(qMax(2, int(group.rows.size()) + 1));
+    for (int c = 0; c < group.columns.size(); ++c) {
+        const int col = FindColumn(grid, group.columns.at(c).name);
+        if (col == 0)
+            continue;
+        for (int r = 0; r < group.rows.size(); ++r)
+            grid.SetCell(col, r + 1, group.rows.at(r).value(c));
+    }
+    return grid;
+}
+
+void TMessageDetailController::SetupGrids()
+{
+    if (m_gridsReady)
+        return;
+    m_gridsReady = true;
+    m_engine.StartNewMessage();
+    TIbpsDetail *xml = m_engine.Xml();
+    if (!xml)
+        return;
+    for (int group : m_engine.ListGroups()) {
+        TGroupGrid grid;
+        grid.group = group;
+        InitGrid(grid.grid);
+        SetupGroupColumns(xml->Fields(), grid.grid, group);
+        m_grids.append(grid);
+    }
+    // The engine holds the nested rows of the message it is positioned on
+    // (stored or pending), or one row of each child group's defaults.
+    m_childList.Clear();
+    const TChildList &rows = xml->ChildList();
+    for (int i = 0; i < rows.Count(); ++i)
+        m_childList.SetEntry(rows.ChildGroupList().at(i), rows.ParentKeyList().at(i), rows.ChildFieldValueList().at(i),
+                             rows.ChildFieldNameList().at(i), rows.ChildKeyList().at(i));
+}
+
+QList<int> TMessageDetailController::GridGroups() const
+{
+    QList<int> groups;
+    for (const TGroupGrid &grid : m_grids)
+        groups.append(grid.group);
+    return groups;
+}
+
+TStringGrid *TMessageDetailController::Grid(int group)
+{
+    for (TGroupGrid &grid : m_grids)
+        if (grid.group == group)
+            return &grid.grid;
+    return nullptr;
+}
+
+QList<TMessageDetailController::TGroup> TMessageDetailController::GridRows() const
+{
+    QList<TGroup> groups;
+    for (const TGroupGrid &grid : m_grids)
+        groups.append(groupOf(grid.group, grid.grid));
+    return groups;
+}
+
+std::unique_ptr<TRowEditorController> TMessageDetailController::RowEditor(int group, TRowMode mode)
+{
+    TStringGrid *grid = Grid(group);
+    if (!grid)
+        return nullptr;
+    auto editor = std::make_unique<TRowEditorController>(m_engine, *grid, mode, group, 0, &m_childList);
+    if (rowEditorChecks) {
+        TRowEditorController *target = editor.get();
+        editor->ownChecks = [this, target] { return rowEditorChecks(*target); };
+    }
+    return editor;
+}
+
+bool TMessageDetailController::DeleteGridRow(int group)
+{
+    TStringGrid *grid = Grid(group);
+    if (!grid || !GridHasRows(*grid) || !grid->CurrentIsDataRow())
+        return false;
+    if (TIbpsDetail *xml = m_engine.Xml())
+        for (int child : ChildGroupsOf(xml->Fields(), group))
+            m_childList.DeleteRow(QString::number(child), QString::number(grid->Row()));
+    DeleteCurrentRow(*grid);
+    ListChanged(group);
+    return true;
+}
+
+void TMessageDetailController::ListChanged(int group)
+{
+    if (onListChanged)
+        onListChanged(group);
+}
+
 void TMessageDetailController::Start()
 {
-    m_engine.StartNewMessage();
+    SetupGrids();
     m_binder.LoadControls();
 }
 
@@ -110,12 +222,15 @@ bool TMessageDetailController::Prepare(const QList<TGroup> &grids)
         return false;
     }
     m_binder.SaveControls();
-    for (const TGroup &grid : grids) {
+    if (TIbpsDetail *xml = m_engine.Xml()) {
         // A grid without filled rows gives no repetition; otherwise every
         // row counts, blank ones included.
-        const bool filled = std::any_of(grid.rows.begin(), grid.rows.end(),
-                                        [](const QStringList &row) { return !row.join(QString()).trimmed().isEmpty(); });
-        m_engine.SetGroupValues(grid.group, filled ? grid.rows : QList<QStringList>{});
+        for (const TGroup &grid : grids) {
+            ClearGroupListValues(*xml, grid.group);
+            GridToEngineLists(gridOf(grid), *xml);
+        }
+        if (m_gridsReady && xml->HasChildGroups())
+            xml->LoadChildList(m_childList);
     }
     return true;
 }

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "compose/uChildList.h"
 #include "workbench/uFieldBinder.h"
 #include "workbench/uMessageEngine.h"
+#include "workbench/uRowEditor.h"
+#include "workbench/uStringGrid.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <memory>
 
 // The modes of a detail window, by their names in the code: "Add",
 // "Detail", "MoveToSend", "ModifySendingInfo".
@@ -55,6 +61,32 @@ public:
     static bool PageShown(const TPage &page, const QString &businessType, const QString &businessKind);
     QList<TGroup> Groups() const;
 
+    // The grids of the repeating groups (one per list group, its defaults
+    // or the loaded message's rows) and the child list of their nested
+    // rows (the loaded message's, or one row of defaults per child group).
+    // Done once; Start does it too.
+    void SetupGrids();
+    QList<int> GridGroups() const;
+    TStringGrid *Grid(int group);
+    TChildList &ChildList() { return m_childList; }
+    // The rows of the grids as they stand, for Prepare.
+    QList<TGroup> GridRows() const;
+    // 添加 and 修改 of a group grid: the list-row editor of its current row
+    // (null when the group has no grid).
+    std::unique_ptr<TRowEditorController> RowEditor(int group, TRowMode mode);
+    // The type's own checks of a list-row editor's fields before 确定
+    // writes the row (empty: they pass); given to every editor RowEditor
+    // makes.
+    std::function<QString(TRowEditorController &editor)> rowEditorChecks;
+    // 删除 of a group grid: the current row's nested rows go, later rows'
+    // nested rows move up with their rows, then the row itself (a sole row
+    // is only emptied). False when there is nothing to delete.
+    bool DeleteGridRow(int group);
+    // Called after every 添加, 修改 and 删除 of a group grid: the list's
+    // totals follow it here (onListChanged).
+    void ListChanged(int group);
+    std::function<void(int group)> onListChanged;
+
     // After the controls are bound: a new message gets its groups'
     // defaults; the controls take the engine's values.
     void Start();
@@ -68,8 +100,19 @@ public:
     bool Saved() const { return m_saved; }
 
 private:
+    struct TGroupGrid
+    {
+        int group = 0;
+        TStringGrid grid;
+    };
+    TStringGrid gridOf(const TGroup &group) const;
+    TGroup groupOf(int group, const TStringGrid &grid) const;
+
     TMessageEngine &m_engine;
     TDetailMode m_mode;
     TIbpsControl m_binder;
     bool m_saved = false;
+    bool m_gridsReady = false;
+    QList<TGroupGrid> m_grids;
+    TChildList m_childList;
 };
