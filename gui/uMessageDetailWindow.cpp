@@ -60,7 +60,8 @@ TfrmMessageDetail::TfrmMessageDetail(TMessageEngine &engine, TDetailMode mode, Q
         auto *content = new QWidget;
         auto *form = new QFormLayout(content);
         for (const TFieldRow &row : page.fields) {
-            TWidgetField *field = CreateFieldWidget(row, content);
+            TWidgetField *field = m_controller.IsCombo(row.name) ? CreateComboWidget(row, content)
+                                                                 : CreateFieldWidget(row, content);
             auto *label = new QLabel(row.displayName + (row.mandatory ? QStringLiteral(" *") : QString()), content);
             form->addRow(label, field->Widget());
             field->Widget()->setEnabled(!row.generated);
@@ -135,7 +136,19 @@ TfrmMessageDetail::TfrmMessageDetail(TMessageEngine &engine, TDetailMode mode, Q
     connect(btnSend, &QPushButton::clicked, this, &TfrmMessageDetail::btnSendClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 
-    m_controller.Binder().LoadControls();
+    // The type's rules: addenda pages follow the choices, a list's buttons
+    // and rows follow the status that allows them.
+    m_controller.rulesApplied = [this] { ShowAddendaPages(); };
+    m_controller.listStateChanged = [this](int group, bool enabled, bool clear) {
+        QTableWidget *grid = Grid(group);
+        if (!grid)
+            return;
+        for (QPushButton *button : grid->parentWidget()->findChildren<QPushButton *>())
+            button->setEnabled(enabled);
+        if (clear)
+            grid->setRowCount(0);
+    };
+    m_controller.Start();
     ShowAddendaPages();
     for (const QString &name : {QStringLiteral("业务类型编码"), QStringLiteral("业务种类编码")})
         if (TWidgetField *field = Field(name))
@@ -152,7 +165,15 @@ void TfrmMessageDetail::ShowAddendaPages()
     const QString type = valueOf(QStringLiteral("业务类型编码"));
     const QString kind = valueOf(QStringLiteral("业务种类编码"));
     for (int i = 0; i < m_pages.size(); ++i)
-        pages->setTabVisible(i, TMessageDetailController::PageShown(m_pages.at(i), type, kind));
+        pages->setTabVisible(i, m_pages.at(i).chooser.isEmpty()
+                                    ? TMessageDetailController::PageShown(m_pages.at(i), type, kind)
+                                    : m_controller.PageShown(m_pages.at(i)));
+    // A list of an addenda shows with its page.
+    for (const auto &grid : m_grids) {
+        const int index = pages->indexOf(grid.second->parentWidget());
+        if (index >= 0)
+            pages->setTabVisible(index, m_controller.GroupShown(grid.first.group));
+    }
 }
 
 TWidgetField *TfrmMessageDetail::Field(const QString &name) const

@@ -143,8 +143,11 @@ void TfrmMessageList::btnFindClick()
 void TfrmMessageList::openDetail(TDetailMode mode)
 {
     TfrmMessageDetail detail(m_controller.Engine(), mode, this);
+    detail.Controller().SetPackageKey(m_controller.HandedPackageKey(mode == TDetailMode::ModifySendingInfo));
     detail.exec();
     const bool saved = detail.Saved();
+    if (saved && (mode == TDetailMode::MoveToSend || mode == TDetailMode::ModifySendingInfo))
+        m_controller.TakePackageKey(detail.Controller().PackageKey());
     if (mode == TDetailMode::Add)
         btnFindClick();
     if (saved && (mode == TDetailMode::MoveToSend || mode == TDetailMode::ModifySendingInfo)) {

@@ -55,6 +55,14 @@ void FillMandatory(TfrmMessageDetail &detail)
             control.SetText(exact > 0 ? QString(exact, QLatin1Char('1')) : QStringLiteral("1"));
         }
     }
+    // Mandatory cells of the list grids likewise.
+    for (const TMessageDetailController::TGroup &group : detail.Controller().Groups()) {
+        QTableWidget *grid = detail.Grid(group.group);
+        for (int r = 0; grid && r < grid->rowCount(); ++r)
+            for (int c = 0; c < group.columns.size() && c < grid->columnCount(); ++c)
+                if (group.columns.at(c).mandatory && (!grid->item(r, c) || grid->item(r, c)->text().isEmpty()))
+                    grid->setItem(r, c, new QTableWidgetItem(QStringLiteral("1")));
+    }
 }
 
 int ColumnOf(QTableWidget *grid, const QString &title)
