@@ -3,8 +3,10 @@
 #include "gui/uFieldWidgets.h"
 #include "gui/uReportView.h"
 #include "gui/uSendWorker.h"
+#include "workbench/uComputedValues.h"
 #include "workbench/uMenuTable.h"
 
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -70,6 +72,28 @@ TfrmMessageDetail::TfrmMessageDetail(TMessageEngine &engine, TDetailMode mode, Q
         }
         pages->addTab(scrollPage(content, pages), page.title);
         m_pages.append(page);
+    }
+
+    // CCMS 310, 312: the file attached to the message, chosen with "...".
+    auto *mainPage = qobject_cast<QScrollArea *>(pages->widget(0));
+    auto *mainForm = mainPage ? qobject_cast<QFormLayout *>(mainPage->widget()->layout()) : nullptr;
+    if (UsesAttachment(engine.Member()) && mainForm) {
+        auto *box = new QWidget(mainPage->widget());
+        auto *path = new QLineEdit(box);
+        path->setObjectName(QStringLiteral("edtAttachment"));
+        auto *browse = new QPushButton(QStringLiteral("..."), box);
+        browse->setObjectName(QStringLiteral("btnAttachment"));
+        auto *row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(path);
+        row->addWidget(browse);
+        mainForm->addRow(QStringLiteral("附件"), box);
+        connect(path, &QLineEdit::textChanged, this, [this](const QString &file) { m_controller.SetAttachmentPath(file); });
+        connect(browse, &QPushButton::clicked, this, [this, path] {
+            const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("附件"));
+            if (!file.isEmpty())
+                path->setText(file);
+        });
     }
 
     // Grids of the repeating groups, on pages of their own.

@@ -72,6 +72,7 @@ const QHash<QString, TComboList> &listsByElement()
         {"业务回执状态", db("ProcessCode0209")},
         {"回执状态", db("ProcessCode0209")},
         {"撤销处理状态", db("ProcessCode0709")},
+        {"退回应答状态", db("ProcessCode319Be00")},
         {"业务拒绝处理码", builtIn("RejectCode", true)},
         {"参与机构业务拒绝码", db("RejectCode", true)},
         {"业务处理码", db("RejectCode", true)},
@@ -502,13 +503,6 @@ QList<TFieldRule> buildFieldRules()
                    {{}, {refill("退回应答状态", db("ProcessCode319Be00"))}}},
                   false});
     rules.append(TFieldRule{{"Ccms319"}, {{{is("退回应答状态", {"PR25"})}, {listState(1, true)}}, {{}, {listState(1, false)}}}, false});
-    // The change numbers a state-15 notice carries are required (and checked).
-    const QStringList periods{"行名行号变更期数", "基础数据变更期数", "系统参数变更期数"};
-    rules.append(TFieldRule{{"Ccms801"},
-                  {{{is("系统当前状态", {"15"}), is("系统编号", {"HVPS"})}, each(mand, periods) + QList<TEffect>{opt("CIS代理行变更期数")}},
-                   {{is("系统当前状态", {"15"}), is("系统编号", {"BEPS"})}, each(mand, periods + QStringList{"CIS代理行变更期数"})},
-                   {{}, each(opt, periods + QStringList{"CIS代理行变更期数"})}},
-                  false});
     return rules;
 }
 

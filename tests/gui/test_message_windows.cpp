@@ -354,6 +354,11 @@ TEST_F(MessageWindowTest, EveryMessageWindowOpensAndBuilds)
         list->Controller().Select(1);
         TfrmMessageDetail detail(list->Controller().Engine(), TDetailMode::Add);
         FillMandatory(detail);
+        // What a window's own checks require beyond the mandatory fields.
+        static const QHash<QString, QStringList> required{
+            {"Ccms801", {"行名行号变更期数", "基础数据变更期数", "系统参数变更期数", "CIS代理行变更期数"}}};
+        for (const QString &name : required.value(member.key))
+            detail.Field(name)->SetText("1");
         QString text;
         if (member.batch) {
             ASSERT_TRUE(detail.Controller().Prepare(detail.GridRows()));

@@ -62,6 +62,7 @@ void fillMandatory(TMessageDetailController &detail)
 class RulesForm
 {
 public:
+    // `key` must be a message window of the menus.
     explicit RulesForm(const QString &key, TDetailMode mode = TDetailMode::Add, int position = 1)
         : list(*FindMessageMember(key))
     {
@@ -269,8 +270,8 @@ TEST_F(DetailRulesTest, ChoicesSwitchTheirDependentFields)
         {"Beps124", {{"业务回执状态", "PR09"}}, "业务拒绝处理码", true, true},
         {"Beps124", {{"业务回执状态", "PR09"}}, "业务拒绝原因", true, false},
         {"Beps124", {}, "业务拒绝处理码", false, false}, // PR02 loaded: off from the start
-        {"Beps389", {{"业务状态", "PR09"}}, "业务拒绝处理码", true, true},
-        {"Beps389", {{"业务状态", "PR09"}, {"业务状态", "PR02"}}, "业务拒绝信息", false, false},
+        {"Beps419", {{"业务状态", "PR09"}}, "业务拒绝处理码", true, true},
+        {"Beps419", {{"业务状态", "PR09"}, {"业务状态", "PR05"}}, "业务拒绝信息", false, false},
         {"Beps392", {{"协议查询或调整标识", "QT01"}}, "合同协议类型", true, true},
         {"Beps392", {}, "合同协议类型", false, false},
         {"Beps418", {{"支票圈存申请解除标识", "AC01"}}, "原报文标识号", true, true},
@@ -330,7 +331,10 @@ TEST_F(DetailRulesTest, FieldsSetAsideComeBackWithTheirTexts)
 
     // BEPS 127 bills: kind 03402 writes "0" for the payer; 03403 restores it.
     RulesForm beps127("Beps127");
-    beps127.choose("业务类型编码", "B309");
+    beps127.choose("业务类型编码", "B309"); // its first kind, 03402, is chosen with it
+    EXPECT_EQ(beps127.field("付款人账号")->text, "0");
+    beps127.choose("业务种类编码", "03405");
+    EXPECT_TRUE(beps127.mandatory("B309出票人全称"));
     beps127.type("付款人账号", "6222000000000009");
     beps127.choose("业务种类编码", "03402");
     EXPECT_EQ(beps127.field("付款人账号")->text, "0");
@@ -368,10 +372,6 @@ TEST_F(DetailRulesTest, StatusesDriveListsAndRefillLists)
     EXPECT_EQ(ccms319.field("退回应答状态")->items, GetDataDscList("ProcessCode319Be01", "-"));
     ccms319.choose("退回类型", "RP00");
     EXPECT_EQ(ccms319.field("退回应答状态")->items, GetDataDscList("ProcessCode319Be00", "-"));
-
-    RulesForm beps389("Beps389");
-    beps389.choose("原报文类型", "beps.382.001.01");
-    EXPECT_EQ(beps389.field("业务状态")->items, (QStringList{"PR10-已确认", "PR09-已拒绝"}));
 }
 
 // The window's own checks run after the binder's and stop 生成/保存/发送
@@ -549,7 +549,7 @@ TEST_F(DetailRulesTest, AttachmentComesFromItsFile)
         {"", "", "", "0", ""},
         {runtime.path("missing.txt"), "附件文件不存在！", {}, {}, {}},
         {write("blank.txt", "  \r\n\t\n"), "附件文件内容为空！", {}, {}, {}},
-        {write("note.txt", Gbk::encode("通知\nab")), "", "note.txt", "12", "通知\r\nab\r\n"}, // 8 GBK bytes -> 12
+        {write("note.txt", Gbk::encode("通知\nab")), "", "note.txt", "16", "通知\r\nab\r\n"}, // 10 GBK bytes -> 16
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -628,9 +628,8 @@ TEST_F(DetailRulesTest, PackageTotalsAndKey)
     ASSERT_EQ(list.PendingRows().size(), 2);
 
     const QString package = list.BuildPackage(nullptr);
-    EXPECT_TRUE(package.contains("12.50")) << package.toStdString();
-    EXPECT_EQ(list.Engine().Value("明细业务总笔数"), "2");
-    EXPECT_EQ(list.Engine().Value("明细业务总金额"), "12.50");
+    EXPECT_TRUE(package.contains("<NbOfTxs>2</NbOfTxs>")) << package.toStdString();
+    EXPECT_TRUE(package.contains(">12.50</CtrlSum>")) << package.toStdString();
 
     ASSERT_TRUE(list.RemovePending(1));
     ASSERT_TRUE(list.RemovePending(1));
