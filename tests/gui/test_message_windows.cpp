@@ -358,7 +358,7 @@ TEST_F(MessageWindowTest, EveryMessageWindowOpensAndBuilds)
         static const QHash<QString, QStringList> required{
             {"Ccms801", {"行名行号变更期数", "基础数据变更期数", "系统参数变更期数", "CIS代理行变更期数"}}};
         for (const QString &name : required.value(member.key))
-            detail.Field(name)->SetText("1");
+            detail.Field(name)->SetText("00000001");
         QString text;
         if (member.batch) {
             ASSERT_TRUE(detail.Controller().Prepare(detail.GridRows()));
