@@ -503,6 +503,38 @@ QList<TFieldRule> buildFieldRules()
                    {{}, {refill("退回应答状态", db("ProcessCode319Be00"))}}},
                   false});
     rules.append(TFieldRule{{"Ccms319"}, {{{is("退回应答状态", {"PR25"})}, {listState(1, true)}}, {{}, {listState(1, false)}}}, false});
+
+    // --- list-row editors ("key:group")
+    rules.append(rejectEnabledOnPr09("Beps381:1", "业务状态", "业务拒绝处理码", "业务拒绝信息"));
+    rules.append(rejectEnabledOnPr09("Beps383:1", "业务状态", "业务拒绝处理码", "业务拒绝信息"));
+    rules.append(rejectEnabledOnPr09("Beps393:1", "业务状态", "业务拒绝处理码", "业务拒绝信息"));
+    rules.append(rejectEnabledOnPr09("Beps395:1", "业务状态", "业务拒绝处理码", "业务拒绝信息"));
+    rules.append(TFieldRule{{"Beps393:1"}, {{{is("业务状态", {"PR09"})}, {opt("协议号")}}, {{}, {mand("协议号")}}}, false});
+    rules.append(TFieldRule{{"Beps395:1"}, {{{is("业务状态", {"PR09"})}, {opt("账户状态")}}, {{}, {mand("账户状态")}}}, false});
+    rules.append(TFieldRule{{"Ccms916:1"},
+                            {{{is("参与机构类别", {"07"})}, {off("管辖人行行号")}}, {{}, {on("管辖人行行号")}}},
+                            false});
+    // Effective and expiry dates by effect type and change type: the CC00
+    // rule and the CC02 rule.
+    auto dateRule = [&](const QString &key, const QString &prefix, const QString &pivot) {
+        const QString effect = prefix + "生效类型", change = prefix + "变更类型";
+        const QString start = prefix + "生效日期", end = prefix + "失效日期";
+        const bool cc02 = pivot == QLatin1String("CC02");
+        rules.append(TFieldRule{
+            {key},
+            {{{is(effect, {"EF00"})}, {off(start), off(end)}},
+             {{is(change, {pivot})}, cc02 ? QList<TEffect>{off(start), on(end, true)}
+                                          : QList<TEffect>{on(start, true), on(end), opt(end)}},
+             {{}, cc02 ? QList<TEffect>{on(start, true), on(end), opt(end)} : QList<TEffect>{off(start), on(end, true)}}},
+            false});
+    };
+    dateRule("Ccms906:1", {}, "CC00");
+    dateRule("Ccms915:1", {}, "CC00");
+    dateRule("Ccms913:1", {}, "CC02");
+    dateRule("Ccms916:1", {}, "CC02");
+    dateRule("Ccms917:1", "行别", "CC02");
+    dateRule("Ccms917:2", "节点", "CC02");
+    dateRule("Ccms917:3", "城市", "CC02");
     return rules;
 }
 
@@ -782,12 +814,12 @@ const QList<TFieldRule> &DetailFieldRules()
     return rules;
 }
 
-void ApplyFieldRules(const TMessageMember &member, TRuleForm &form, bool beforeChecksOnly)
+namespace {
+
+void applyRules(const QString &key, TRuleForm &form, bool beforeChecksOnly)
 {
-    if (!beforeChecksOnly)
-        followContexts(member, form);
     for (const TFieldRule &rule : DetailFieldRules()) {
-        if (!appliesTo(rule.keys, member) || (beforeChecksOnly && !rule.beforeChecks))
+        if (!rule.keys.contains(key) || (beforeChecksOnly && !rule.beforeChecks))
             continue;
         for (const TRuleCase &c : rule.cases) {
             const bool holds = std::all_of(c.when.begin(), c.when.end(),
@@ -799,6 +831,20 @@ void ApplyFieldRules(const TMessageMember &member, TRuleForm &form, bool beforeC
             break;
         }
     }
+}
+
+} // namespace
+
+void ApplyFieldRules(const TMessageMember &member, TRuleForm &form, bool beforeChecksOnly)
+{
+    if (!beforeChecksOnly)
+        followContexts(member, form);
+    applyRules(member.key, form, beforeChecksOnly);
+}
+
+void ApplyListRowRules(const TMessageMember &member, int group, TRuleForm &form)
+{
+    applyRules(member.key + QLatin1Char(':') + QString::number(group), form, false);
 }
 
 const QList<TFormCheck> &DetailFormChecks()

@@ -125,7 +125,7 @@ struct TRuleCase
 
 struct TFieldRule
 {
-    QStringList keys; // member keys ("Beps121")
+    QStringList keys; // member keys ("Beps121"); list-row editors "Beps381:1"
     QList<TRuleCase> cases;
     bool beforeChecks = false; // also applied when preparing, before the checks
 };
@@ -135,6 +135,9 @@ const QList<TFieldRule> &DetailFieldRules();
 // apply before the checks). The business-kind lists follow their types
 // first.
 void ApplyFieldRules(const TMessageMember &member, TRuleForm &form, bool beforeChecksOnly);
+// The rules of the list-row editor of a member's list group (keys
+// "Beps381:1"): its statuses and dates, on the editor's own fields.
+void ApplyListRowRules(const TMessageMember &member, int group, TRuleForm &form);
 
 // ------------------------------------------------------------ own checks
 

@@ -636,3 +636,82 @@ TEST_F(DetailRulesTest, PackageTotalsAndKey)
     EXPECT_TRUE(list.PackageKey().isEmpty());
     EXPECT_TRUE(stage(4, TDetailMode::MoveToSend));
 }
+
+namespace {
+
+// The fields of a list-row editor as models (the editor's own binder).
+class RowForm : public TRuleForm
+{
+public:
+    explicit RowForm(const QStringList &names)
+    {
+        for (const QString &name : names) {
+            const TControlKind kind = name.endsWith("日期") ? TControlKind::Date : TControlKind::Combo;
+            controls.push_back(std::make_unique<TFieldModel>(kind));
+            controls.back()->freeText = true;
+            binder.AddControl(name, controls.back().get());
+        }
+    }
+    QString FieldValue(const QString &name) const override
+    {
+        const int i = binder.IndexOfName(name);
+        return i >= 0 ? TIbpsControl::ValueOf(*binder.ControlAt(i)) : QString();
+    }
+    TIbpsControl &RuleBinder() override { return binder; }
+    void SetListState(int, bool, bool) override {}
+    void RefillCombo(const QString &, const TComboList &, const QString &) override {}
+
+    TFieldModel *field(const QString &name) { return static_cast<TFieldModel *>(binder.ControlAt(binder.IndexOfName(name))); }
+    bool mandatory(const QString &name) { return binder.EntryAt(binder.IndexOfName(name)).Mandatory == 1; }
+
+    TIbpsControl binder;
+    std::vector<std::unique_ptr<TFieldModel>> controls;
+};
+
+} // namespace
+
+// The list-row editors' rules: effect and change types decide the dates
+// (the CC00 rule and the CC02 rule), a row's status its reject fields.
+TEST_F(DetailRulesTest, ListRowRulesSwitchTheRowFields)
+{
+    struct Case
+    {
+        QString key;
+        QString effect;
+        QString change;
+        bool startOn, startMandatory, endOn, endMandatory;
+    };
+    const Case cases[] = {
+        {"Ccms906", "EF00", "CC00", false, false, false, false},
+        {"Ccms906", "EF01", "CC00", true, true, true, false},
+        {"Ccms906", "EF01", "CC01", false, false, true, true},
+        {"Ccms913", "EF01", "CC02", false, false, true, true},
+        {"Ccms913", "EF01", "CC00", true, true, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.key + " " + c.effect + " " + c.change).toStdString());
+        RowForm row({"变更类型", "生效类型", "生效日期", "失效日期"});
+        row.field("变更类型")->SetText(c.change);
+        row.field("生效类型")->SetText(c.effect);
+        ApplyListRowRules(*FindMessageMember(c.key), 1, row);
+        EXPECT_EQ(row.field("生效日期")->enabled, c.startOn);
+        EXPECT_EQ(row.mandatory("生效日期"), c.startMandatory);
+        EXPECT_EQ(row.field("失效日期")->enabled, c.endOn);
+        EXPECT_EQ(row.mandatory("失效日期"), c.endMandatory);
+    }
+
+    RowForm payment({"业务状态", "业务拒绝处理码", "业务拒绝信息"});
+    payment.field("业务拒绝处理码")->items = QStringList{"", "RJ01-账号不存在"};
+    payment.field("业务状态")->SetText("PR09");
+    ApplyListRowRules(*FindMessageMember("Beps381"), 1, payment);
+    EXPECT_TRUE(payment.field("业务拒绝处理码")->enabled);
+    EXPECT_TRUE(payment.mandatory("业务拒绝处理码"));
+    payment.field("业务拒绝处理码")->SetCurrentIndex(1);
+    payment.field("业务拒绝信息")->SetText("账号不存在");
+    payment.field("业务状态")->SetText("PR02");
+    ApplyListRowRules(*FindMessageMember("Beps381"), 1, payment);
+    EXPECT_FALSE(payment.field("业务拒绝处理码")->enabled);
+    EXPECT_EQ(payment.field("业务拒绝处理码")->Text(), "");
+    EXPECT_EQ(payment.field("业务拒绝信息")->Text(), "");
+    EXPECT_FALSE(payment.mandatory("业务拒绝处理码"));
+}
