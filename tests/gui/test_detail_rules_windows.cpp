@@ -8,6 +8,7 @@
 #include "workbench/uMessageListController.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -165,4 +166,46 @@ TEST_F(DetailRulesWindowTest, StatusEmptiesAndLocksTheList)
     runtime.interaction().clear();
     detail->btnGen->click();
     EXPECT_EQ(runtime.interaction().shown(), QStringList{"没有排队指令信息!"});
+}
+
+// The lists of an addenda page show with their page: BEPS 122's A104 list
+// for A104, its A307 list for A307, neither for a plain credit.
+TEST_F(DetailRulesWindowTest, AddendaListsShowWithTheirPage)
+{
+    auto detail = open("Beps122");
+    ASSERT_NE(detail, nullptr);
+    QTableWidget *a104 = detail->Grid(1);
+    QTableWidget *a307 = detail->Grid(2);
+    ASSERT_NE(a104, nullptr);
+    ASSERT_NE(a307, nullptr);
+    auto tabShown = [&](QTableWidget *grid) {
+        return detail->pages->isTabVisible(detail->pages->indexOf(grid->parentWidget()));
+    };
+    QComboBox *type = combo(*detail, "业务类型编码");
+    ASSERT_NE(type, nullptr);
+    pick(type, "A104");
+    EXPECT_TRUE(tabShown(a104));
+    EXPECT_FALSE(tabShown(a307));
+    pick(type, "A307");
+    EXPECT_FALSE(tabShown(a104));
+    EXPECT_TRUE(tabShown(a307));
+    pick(type, "A100");
+    EXPECT_FALSE(tabShown(a104));
+    EXPECT_FALSE(tabShown(a307));
+}
+
+// CCMS 310 takes its attachment from the file named beside "...": a file
+// that is not there refuses 生成.
+TEST_F(DetailRulesWindowTest, AttachmentPathIsCheckedBeforeGenerating)
+{
+    auto detail = open("Ccms310");
+    ASSERT_NE(detail, nullptr);
+    auto *path = detail->findChild<QLineEdit *>("edtAttachment");
+    ASSERT_NE(path, nullptr);
+    ASSERT_NE(detail->findChild<QPushButton *>("btnAttachment"), nullptr);
+    FillMandatory(*detail);
+    path->setText(runtime.path("no-such-file.txt"));
+    runtime.interaction().clear();
+    detail->btnGen->click();
+    EXPECT_EQ(runtime.interaction().shown(), QStringList{"附件文件不存在！"});
 }
