@@ -127,7 +127,8 @@ void TMemoField::SetText(const QString &text) { m_memo->setPlainText(text); }
 
 TComboField::TComboField(QComboBox *combo) : TWidgetField(TControlKind::Combo, combo), m_combo(combo)
 {
-    QObject::connect(combo, &QComboBox::activated, this, [this] {
+    // A choice, or a code typed into an editable box, runs the window's rule.
+    QObject::connect(combo, &QComboBox::currentTextChanged, this, [this] {
         if (changeHandler)
             changeHandler();
     });
@@ -147,6 +148,15 @@ QStringList TComboField::Items() const
     for (int i = 0; i < m_combo->count(); ++i)
         items.append(m_combo->itemText(i));
     return items;
+}
+void TComboField::SetItems(const QStringList &items)
+{
+    const QSignalBlocker block(m_combo);
+    m_combo->clear();
+    m_combo->addItems(items);
+    m_combo->setCurrentIndex(-1);
+    if (m_combo->isEditable())
+        m_combo->clearEditText();
 }
 int TComboField::CurrentIndex() const { return m_combo->currentIndex(); }
 void TComboField::SetCurrentIndex(int index) { m_combo->setCurrentIndex(index); }
@@ -201,4 +211,15 @@ TWidgetField *CreateFieldWidget(const TFieldRow &row, QWidget *parent)
     edit->setObjectName(name);
     edit->setFixedWidth(widthOf(row));
     return new TLineEditField(edit);
+}
+
+TWidgetField *CreateComboWidget(const TFieldRow &row, QWidget *parent)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(QStringLiteral("cmb") + row.name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setMinimumWidth(qMax(widthOf(row), 200));
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return new TComboField(combo);
 }

@@ -69,6 +69,7 @@ public:
     int MaxLength() const override { return 0; }
     void SetMaxLength(int) override {}
     QStringList Items() const override;
+    void SetItems(const QStringList &items) override;
     int CurrentIndex() const override;
     void SetCurrentIndex(int index) override;
     bool FreeText() const override;
@@ -101,3 +102,6 @@ private:
 // otherwise; its width follows the length of the type. The field is a child
 // of the widget and goes with it.
 TWidgetField *CreateFieldWidget(const TFieldRow &row, QWidget *parent);
+// A combo box for a field chosen from a list: its entries come later
+// (SetItems); a code outside them can still be typed or shown.
+TWidgetField *CreateComboWidget(const TFieldRow &row, QWidget *parent);

@@ -5,8 +5,10 @@
 #include "gui/uRowEditorWindow.h"
 #include "gui/uSendWorker.h"
 #include "gui/uStringGridView.h"
+#include "workbench/uComputedValues.h"
 #include "workbench/uMenuTable.h"
 
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,7 +44,8 @@ TfrmMessageDetail::TfrmMessageDetail(TMessageEngine &engine, TDetailMode mode, Q
         auto *content = new QWidget;
         auto *form = new QFormLayout(content);
         for (const TFieldRow &row : page.fields) {
-            TWidgetField *field = CreateFieldWidget(row, content);
+            TWidgetField *field = m_controller.IsCombo(row.name) ? CreateComboWidget(row, content)
+                                                                 : CreateFieldWidget(row, content);
             auto *label = new QLabel(row.displayName + (row.mandatory ? QStringLiteral(" *") : QString()), content);
             form->addRow(label, field->Widget());
             field->Widget()->setEnabled(!row.generated);
@@ -51,6 +54,28 @@ TfrmMessageDetail::TfrmMessageDetail(TMessageEngine &engine, TDetailMode mode, Q
         }
         pages->addTab(scrollPage(content, pages), page.title);
         m_pages.append(page);
+    }
+
+    // CCMS 310, 312: the file attached to the message, chosen with "...".
+    auto *mainPage = qobject_cast<QScrollArea *>(pages->widget(0));
+    auto *mainForm = mainPage ? qobject_cast<QFormLayout *>(mainPage->widget()->layout()) : nullptr;
+    if (UsesAttachment(engine.Member()) && mainForm) {
+        auto *box = new QWidget(mainPage->widget());
+        auto *path = new QLineEdit(box);
+        path->setObjectName(QStringLiteral("edtAttachment"));
+        auto *browse = new QPushButton(QStringLiteral("..."), box);
+        browse->setObjectName(QStringLiteral("btnAttachment"));
+        auto *row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(path);
+        row->addWidget(browse);
+        mainForm->addRow(QStringLiteral("附件"), box);
+        connect(path, &QLineEdit::textChanged, this, [this](const QString &file) { m_controller.SetAttachmentPath(file); });
+        connect(browse, &QPushButton::clicked, this, [this, path] {
+            const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("附件"));
+            if (!file.isEmpty())
+                path->setText(file);
+        });
     }
 
     // Grids of the repeating groups, on pages of their own.
@@ -103,7 +128,22 @@ TfrmMessageDetail::TfrmMessageDetail(TMessageEngine &engine, TDetailMode mode, Q
     connect(btnSend, &QPushButton::clicked, this, &TfrmMessageDetail::btnSendClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 
-    m_controller.Binder().LoadControls();
+    // The type's rules: addenda pages follow the choices, a list's buttons
+    // and rows follow the status that allows them.
+    m_controller.rulesApplied = [this] { ShowAddendaPages(); };
+    m_controller.listStateChanged = [this](int group, bool enabled, bool clear) {
+        QTableWidget *grid = Grid(group);
+        if (!grid)
+            return;
+        for (QPushButton *button : grid->parentWidget()->findChildren<QPushButton *>())
+            button->setEnabled(enabled);
+        if (clear) {
+            if (TStringGrid *rows = m_controller.Grid(group))
+                ClearGrid(*rows, true);
+            static_cast<TStringGridView *>(grid)->Refresh();
+        }
+    };
+    m_controller.Start();
     ShowAddendaPages();
     for (const QString &name : {QStringLiteral("业务类型编码"), QStringLiteral("业务种类编码")})
         if (TWidgetField *field = Field(name))
@@ -120,7 +160,15 @@ void TfrmMessageDetail::ShowAddendaPages()
     const QString type = valueOf(QStringLiteral("业务类型编码"));
     const QString kind = valueOf(QStringLiteral("业务种类编码"));
     for (int i = 0; i < m_pages.size(); ++i)
-        pages->setTabVisible(i, TMessageDetailController::PageShown(m_pages.at(i), type, kind));
+        pages->setTabVisible(i, m_pages.at(i).chooser.isEmpty()
+                                    ? TMessageDetailController::PageShown(m_pages.at(i), type, kind)
+                                    : m_controller.PageShown(m_pages.at(i)));
+    // A list of an addenda shows with its page.
+    for (const auto &grid : m_grids) {
+        const int index = pages->indexOf(grid.second->parentWidget());
+        if (index >= 0)
+            pages->setTabVisible(index, m_controller.GroupShown(grid.first));
+    }
 }
 
 TWidgetField *TfrmMessageDetail::Field(const QString &name) const

@@ -248,8 +248,11 @@ void TfrmMessageList::openDetail(TDetailMode mode)
         return;
     }
     TfrmMessageDetail detail(m_controller.Engine(), mode, this);
+    detail.Controller().SetPackageKey(m_controller.HandedPackageKey(mode == TDetailMode::ModifySendingInfo));
     detail.exec();
     const bool saved = detail.Saved();
+    if (saved && (mode == TDetailMode::MoveToSend || mode == TDetailMode::ModifySendingInfo))
+        m_controller.TakePackageKey(detail.Controller().PackageKey());
     if (mode == TDetailMode::Add && m_controller.RefreshAfterAdd(saved))
         btnFindClick();
     if (saved && (mode == TDetailMode::MoveToSend || mode == TDetailMode::ModifySendingInfo)) {

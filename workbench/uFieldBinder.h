@@ -47,6 +47,8 @@ public:
     // Combo boxes: entries "code-name", the selected index (-1: none), and
     // whether a text outside the entries may show.
     virtual QStringList Items() const { return {}; }
+    // New entries; nothing is selected afterwards.
+    virtual void SetItems(const QStringList &) {}
     virtual int CurrentIndex() const { return -1; }
     virtual void SetCurrentIndex(int) {}
     virtual bool FreeText() const { return false; }
@@ -95,6 +97,12 @@ public:
     void SetInputMethodAllowed(bool allowed) override { inputMethod = allowed; }
     void Focus() override { focused = true; }
     QStringList Items() const override { return items; }
+    void SetItems(const QStringList &value) override
+    {
+        items = value;
+        index = -1;
+        text.clear();
+    }
     int CurrentIndex() const override { return index; }
     void SetCurrentIndex(int value) override;
     bool FreeText() const override { return freeText; }

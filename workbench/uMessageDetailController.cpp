@@ -2,8 +2,34 @@
 
 #include "base/uUserInteraction.h"
 #include "compose/uIbpsDetail.h"
+#include "data/uChoiceList.h"
+#include "workbench/uComputedValues.h"
 
 #include <algorithm>
+
+namespace {
+
+const QString kBusinessTypeCode = QStringLiteral("业务类型编码");
+const QString kBusinessKindCode = QStringLiteral("业务种类编码");
+
+// The page a field of an addenda belongs to, by its row (the main page:
+// none).
+bool addendaOf(const TFieldRow &row, TMessageDetailController::TPage *page)
+{
+    if (row.additionFlag == 1) {
+        page->businessType = row.businessType;
+        page->businessKind = row.businessKind;
+        return true;
+    }
+    if (row.additionFlag == 3 && !row.businessType.contains(QLatin1Char('|'))) {
+        page->chooser = row.businessType;
+        page->codes = row.businessKind;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
 
 QString DetailModeName(TDetailMode mode)
 {
@@ -52,19 +78,26 @@ QList<TMessageDetailController::TPage> TMessageDetailController::Pages() const
 {
     // Fields of a business type or kind (AdditionFlag 1) are that type's
     // addenda; every other field is on the main page.
-    QList<TPage> pages{{QStringLiteral("报文信息"), {}}};
+    // Fields chosen by another element (AdditionFlag 3: 通知类型 TC00...)
+    // are that code's page.
+    QList<TPage> pages{{QStringLiteral("报文信息"), {}, {}, {}, {}, {}}};
     for (const TFieldRow &row : m_engine.TopLevelRows()) {
-        if (row.additionFlag != 1) {
+        TPage addenda;
+        if (!addendaOf(row, &addenda)) {
             pages.first().fields.append(row);
             continue;
         }
-        const QString title = QStringLiteral("附加数据 ") + row.businessType
-                              + (row.businessKind.isEmpty() ? QString() : QLatin1Char(' ') + row.businessKind);
-        auto page = std::find_if(pages.begin(), pages.end(), [&](const TPage &p) { return p.title == title; });
-        if (page == pages.end())
-            pages.append({title, {row}, row.businessType, row.businessKind});
-        else
+        const QString code = addenda.chooser.isEmpty()
+                                 ? addenda.businessType + (addenda.businessKind.isEmpty() ? QString() : QLatin1Char(' ') + addenda.businessKind)
+                                 : QString(addenda.codes).remove(QLatin1Char(','));
+        addenda.title = AddendaPageTitle(Member(), code);
+        auto page = std::find_if(pages.begin(), pages.end(), [&](const TPage &p) { return p.title == addenda.title; });
+        if (page == pages.end()) {
+            addenda.fields.append(row);
+            pages.append(addenda);
+        } else {
             page->fields.append(row);
+        }
     }
     return pages;
 }
@@ -76,6 +109,25 @@ bool TMessageDetailController::PageShown(const TPage &page, const QString &busin
     if (businessType.isEmpty() || !page.businessType.contains(businessType))
         return false;
     return page.businessKind.isEmpty() || page.businessKind == businessKind;
+}
+
+bool TMessageDetailController::PageShown(const TPage &page) const
+{
+    if (!page.chooser.isEmpty()) {
+        const QString value = FieldValue(page.chooser);
+        return !value.isEmpty() && page.codes.contains(QLatin1Char(',') + value + QLatin1Char(','));
+    }
+    return PageShown(page, FieldValue(kBusinessTypeCode), FieldValue(kBusinessKindCode));
+}
+
+bool TMessageDetailController::GroupShown(int group) const
+{
+    for (const TFieldRow &column : m_engine.GroupRows(group)) {
+        TPage page;
+        if (addendaOf(column, &page))
+            return PageShown(page);
+    }
+    return true;
 }
 
 QList<TMessageDetailController::TGroup> TMessageDetailController::Groups() const
@@ -204,34 +256,203 @@ bool TMessageDetailController::DeleteGridRow(int group)
 
 void TMessageDetailController::ListChanged(int group)
 {
+    RecomputeTotals(GridRows());
     if (onListChanged)
         onListChanged(group);
+}
+
+bool TMessageDetailController::IsCombo(const QString &name) const
+{
+    return ComboListOf(Member(), name, nullptr);
+}
+
+QString TMessageDetailController::FieldValue(const QString &name) const
+{
+    const int index = m_binder.IndexOfName(name);
+    return index >= 0 ? TIbpsControl::ValueOf(*m_binder.ControlAt(index)) : m_engine.Value(name);
 }
 
 void TMessageDetailController::Start()
 {
     SetupGrids();
+    fillCombos();
+    m_quiet = true;
     m_binder.LoadControls();
+    m_quiet = false;
+    RunChangeRules();
+    RecomputeTotals(GridRows());
+}
+
+void TMessageDetailController::fillCombos()
+{
+    for (int i = 0; i < m_binder.Count(); ++i) {
+        TFieldControl *control = m_binder.ControlAt(i);
+        TComboList list;
+        if (control->Kind() != TControlKind::Combo || !ComboListOf(Member(), m_binder.NameAt(i), &list))
+            continue;
+        // The controls are not loaded yet: a list's context is the engine's.
+        RefillCombo(m_binder.NameAt(i), list, list.contextField.isEmpty() ? QString() : m_engine.Value(list.contextField));
+        control->changeHandler = [this] { RunChangeRules(); };
+    }
+}
+
+void TMessageDetailController::RunChangeRules()
+{
+    if (m_quiet)
+        return;
+    m_quiet = true; // the rules' own changes of combo boxes run nothing
+    ApplyFieldRules(Member(), *this, false);
+    m_quiet = false;
+    if (rulesApplied)
+        rulesApplied();
+}
+
+void TMessageDetailController::RefillCombo(const QString &name, const TComboList &list, const QString &context)
+{
+    const int index = m_binder.IndexOfName(name);
+    if (index < 0 || m_binder.ControlAt(index)->Kind() != TControlKind::Combo)
+        return;
+    const QString source = QString::number(int(list.source)) + QLatin1Char('|') + list.name + QLatin1Char('|') + context;
+    if (m_comboSource.contains(name) && m_comboSource.value(name) == source)
+        return;
+    m_comboSource.insert(name, source);
+    TFieldControl &combo = *m_binder.ControlAt(index);
+    const QString code = TIbpsControl::ValueOf(combo);
+    const QStringList items = ComboItems(list, Member(), context);
+    const bool quiet = m_quiet;
+    m_quiet = true;
+    combo.SetItems(items);
+    // The code the box held stays chosen when the new entries have it; a
+    // business kind falls back to the first kind; any other keeps its text.
+    int found = -1;
+    for (int i = 0; i < items.size() && found < 0; ++i)
+        if (!code.isEmpty() && SplitCodeText(items.at(i), true) == code)
+            found = i;
+    if (found >= 0)
+        combo.SetCurrentIndex(found);
+    else if (list.source == TListSource::BusinessKinds && !items.isEmpty())
+        combo.SetCurrentIndex(0);
+    else if (!code.isEmpty() && combo.FreeText())
+        combo.SetText(code);
+    m_quiet = quiet;
+}
+
+void TMessageDetailController::SetListState(int group, bool enabled, bool clear)
+{
+    m_listEnabled.insert(group, enabled);
+    if (clear)
+        m_engine.SetGroupValues(group, {});
+    if (listStateChanged)
+        listStateChanged(group, enabled, clear);
+}
+
+QList<TListRows> TMessageDetailController::listsOf(const QList<TGroup> &grids) const
+{
+    QList<TListRows> lists;
+    for (int group : m_engine.ListGroups()) {
+        TListRows list;
+        list.group = group;
+        const auto grid = std::find_if(grids.begin(), grids.end(), [&](const TGroup &g) { return g.group == group; });
+        for (const TFieldRow &column : grid != grids.end() ? grid->columns : m_engine.GroupRows(group))
+            list.columns.append(column.name);
+        list.rows = grid != grids.end() ? grid->rows : m_engine.GroupValues(group);
+        lists.append(list);
+    }
+    return lists;
+}
+
+void TMessageDetailController::setField(const QString &name, const QString &value)
+{
+    const int index = m_binder.IndexOfName(name);
+    if (index < 0) {
+        m_engine.SetValue(name, value);
+        return;
+    }
+    const bool quiet = m_quiet;
+    m_quiet = true;
+    TIbpsControl::ShowValue(*m_binder.ControlAt(index), value, m_binder.EntryAt(index).DataType == "ISODate");
+    m_quiet = quiet;
+}
+
+void TMessageDetailController::RecomputeTotals(const QList<TGroup> &grids)
+{
+    if (!HasListTotals(Member()))
+        return;
+    TIbpsDetail *xml = m_engine.Xml();
+    ApplyListTotals(
+        Member(), listsOf(grids), [this](const QString &name, const QString &value) { setField(name, value); },
+        [this](int group) { return GroupShown(group); },
+        [xml](const QString &childGroup, const QString &name) {
+            return xml ? xml->ChildList().SumValues(childGroup, name) : QString();
+        });
+}
+
+QString TMessageDetailController::PackageKey() const
+{
+    const int index = m_binder.IndexOfName(kBusinessTypeCode);
+    const QString type = index >= 0 ? m_binder.ControlAt(index)->Text() : m_engine.Value(kBusinessTypeCode);
+    return ::PackageKey(type, FieldValue(QStringLiteral("付款清算行行号")), FieldValue(QStringLiteral("收款清算行行号")));
+}
+
+// The first complaint of the form (the binder's checks, the type's own
+// checks, the package key), or empty text.
+QString TMessageDetailController::refusal(const QList<TGroup> &grids)
+{
+    QString complaint = m_binder.CheckControls();
+    if (complaint.isEmpty())
+        complaint = FormCheckFailure(Member(), *this, listsOf(grids));
+    if (complaint.isEmpty() && UsesPackageKey(Member()) && !m_handedKey.isEmpty()
+        && (m_mode == TDetailMode::MoveToSend || m_mode == TDetailMode::ModifySendingInfo) && PackageKey() != m_handedKey)
+        complaint = kPackageKeyMessage;
+    return complaint;
 }
 
 bool TMessageDetailController::Prepare(const QList<TGroup> &grids)
 {
-    const QString complaint = m_binder.CheckControls();
-    if (!complaint.isEmpty()) {
+    auto set = [this](const QString &name, const QString &value) { setField(name, value); };
+    auto refuse = [](const QString &complaint) {
         UserInteraction::Show(complaint, TMessageKind::Information);
         return false;
+    };
+    if (UsesAttachment(Member())) {
+        const QString failure = ApplyAttachment(m_attachmentPath, set);
+        if (!failure.isEmpty())
+            return refuse(failure);
     }
+    // Rules the window applies before it checks (mandatory payer and payee).
+    m_quiet = true;
+    ApplyFieldRules(Member(), *this, true);
+    m_quiet = false;
+    RecomputeTotals(grids);
+    const QString complaint = refusal(grids);
+    if (!complaint.isEmpty())
+        return refuse(complaint);
+
+    // Values computed from the controls, then the controls into the engine.
+    const THeaderCodes codes = HeaderCodesOf(Member(), [this](const QString &name) { return FieldValue(name); });
+    if (!codes.systemCode.isEmpty())
+        setField(QStringLiteral("系统编号"), codes.systemCode);
+    if (Member().key == QLatin1String("Saps604") && FieldValue(QStringLiteral("系统编号")) == QLatin1String("SAPS"))
+        setField(QStringLiteral("当前余额"), QString()); // a SAPS receipt carries no balance
     m_binder.SaveControls();
+    if (codes.any() && m_engine.Xml()) {
+        m_engine.Xml()->SetHeaderDefault(QStringLiteral("发送系统号"), codes.sender);
+        m_engine.Xml()->SetHeaderDefault(QStringLiteral("接收系统号"), codes.receiver);
+    }
     if (TIbpsDetail *xml = m_engine.Xml()) {
-        // A grid without filled rows gives no repetition; otherwise every
-        // row counts, blank ones included.
+        // A grid without filled rows, or on an addenda page not shown, gives
+        // no repetition; otherwise every row counts, blank ones included.
         for (const TGroup &grid : grids) {
             ClearGroupListValues(*xml, grid.group);
-            GridToEngineLists(gridOf(grid), *xml);
+            if (GroupShown(grid.group))
+                GridToEngineLists(gridOf(grid), *xml);
         }
         if (m_gridsReady && xml->HasChildGroups())
             xml->LoadChildList(m_childList);
     }
+    ApplySavedValueRules(
+        Member(), [this](const QString &name) { return m_engine.Value(name); },
+        [this](const QString &name, const QString &value) { m_engine.SetValue(name, value); });
     return true;
 }
 

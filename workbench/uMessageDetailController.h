@@ -1,11 +1,13 @@
 #pragma once
 
 #include "compose/uChildList.h"
+#include "workbench/uDetailRules.h"
 #include "workbench/uFieldBinder.h"
 #include "workbench/uMessageEngine.h"
 #include "workbench/uRowEditor.h"
 #include "workbench/uStringGrid.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,8 +23,9 @@ QString DetailModeName(TDetailMode mode);
 // What the detail window of a message does, without its widgets. It works
 // on the list window's engine, already positioned on the chosen row; the
 // window binds its controls to Binder() and hands the rows of its list
-// grids to Prepare.
-class TMessageDetailController
+// grids to Prepare. The type's rules (combo lists, dependent fields, own
+// checks) and computed values (totals, header codes...) act through it.
+class TMessageDetailController : private TRuleForm
 {
 public:
     // One page of fields: the main page, then one per addenda page.
@@ -32,6 +35,8 @@ public:
         QList<TFieldRow> fields;
         QString businessType; // addenda pages: the type and kind they serve
         QString businessKind;
+        QString chooser; // pages chosen by another element: its name,
+        QString codes;   // and the codes that show the page (",TC00,")
     };
     // A repeating group as a grid: its columns and its rows.
     struct TGroup
@@ -59,6 +64,10 @@ public:
     // Whether a page's tab shows for the business type and kind the form
     // holds (the main page always shows): as the engine includes addenda.
     static bool PageShown(const TPage &page, const QString &businessType, const QString &businessKind);
+    // Whether a page shows for the values the form holds now.
+    bool PageShown(const TPage &page) const;
+    // Whether a group's grid belongs to no addenda page or to the one shown.
+    bool GroupShown(int group) const;
     QList<TGroup> Groups() const;
 
     // The grids of the repeating groups (one per list group, its defaults
@@ -86,10 +95,38 @@ public:
     // totals follow it here (onListChanged).
     void ListChanged(int group);
     std::function<void(int group)> onListChanged;
+    // Whether the window shows the element as a combo box (its entries come
+    // from the type's lists when the controller starts).
+    bool IsCombo(const QString &name) const;
+    // A field's value as it would be saved; the engine's for an element
+    // without a control.
+    QString FieldValue(const QString &name) const override;
 
     // After the controls are bound: a new message gets its groups'
-    // defaults; the controls take the engine's values.
+    // defaults; the combo boxes their entries; the controls take the
+    // engine's values; the type's rules follow them once and the lists'
+    // totals are computed.
     void Start();
+    // The type's rules on the values the form holds (a combo box changed).
+    void RunChangeRules();
+    // The totals of the lists as the grids hold them (a list changed).
+    void RecomputeTotals(const QList<TGroup> &grids);
+    // Whether the rules leave a list's buttons enabled.
+    bool ListEnabled(int group) const { return m_listEnabled.value(group, true); }
+
+    // The window follows what the rules do: a list's buttons enabled or
+    // not, a list emptied; after rules ran (addenda pages).
+    std::function<void(int group, bool enabled, bool clear)> listStateChanged;
+    std::function<void()> rulesApplied;
+
+    // Batch types whose transactions share a key (BEPS 125, 133): the key
+    // of the list window's pending list handed to the window, and the key
+    // of the form's fields.
+    void SetPackageKey(const QString &key) { m_handedKey = key; }
+    QString PackageKey() const;
+    // CCMS 310, 312: the file attached to the message (blank: none).
+    void SetAttachmentPath(const QString &path) { m_attachmentPath = path; }
+    QString AttachmentPath() const { return m_attachmentPath; }
     // Checks the form (a complaint is shown and false returned), then copies
     // the controls and the grids' rows (by group) into the engine.
     bool Prepare(const QList<TGroup> &grids);
@@ -107,6 +144,15 @@ private:
     };
     TStringGrid gridOf(const TGroup &group) const;
     TGroup groupOf(int group, const TStringGrid &grid) const;
+    TIbpsControl &RuleBinder() override { return m_binder; }
+    void SetListState(int group, bool enabled, bool clear) override;
+    void RefillCombo(const QString &name, const TComboList &list, const QString &context) override;
+
+    void fillCombos();
+    QList<TListRows> listsOf(const QList<TGroup> &grids) const;
+    // Sets a field through its control (no rule runs), else on the engine.
+    void setField(const QString &name, const QString &value);
+    QString refusal(const QList<TGroup> &grids);
 
     TMessageEngine &m_engine;
     TDetailMode m_mode;
@@ -115,4 +161,9 @@ private:
     bool m_gridsReady = false;
     QList<TGroupGrid> m_grids;
     TChildList m_childList;
+    bool m_quiet = false; // loading or setting values: no rule runs
+    QHash<QString, QString> m_comboSource; // combo box -> what filled it
+    QHash<int, bool> m_listEnabled;
+    QString m_handedKey;
+    QString m_attachmentPath;
 };

@@ -3,6 +3,7 @@
 #include "base/uUserInteraction.h"
 #include "compose/uCmtpDetail.h"
 #include "compose/uIbpsDetail.h"
+#include "workbench/uComputedValues.h"
 
 #include <QPair>
 
@@ -109,7 +110,14 @@ bool TMessageListController::RemovePending(int position)
     if (!m_engine.DeletePending(position))
         return false;
     RefreshPending();
+    if (m_pending.isEmpty())
+        m_packageKey.clear();
     return true;
+}
+
+QString TMessageListController::HandedPackageKey(bool modifying) const
+{
+    return modifying && m_pending.size() == 1 ? QString() : m_packageKey;
 }
 
 QString TMessageListController::BuildPackage(TIbpsControl *packageFields)
@@ -137,5 +145,10 @@ QString TMessageListController::BuildPackage(TIbpsControl *packageFields)
     RefreshPending();
     for (const auto &value : values)
         m_engine.SetValue(value.first, value.second);
+    QStringList columns;
+    for (const TFieldRow &column : Columns())
+        columns.append(column.name);
+    ApplyPackageTotals(Member(), columns, m_pending,
+                       [this](const QString &name, const QString &value) { m_engine.SetValue(name, value); });
     return m_engine.BuildBatch();
 }

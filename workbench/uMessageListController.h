@@ -59,6 +59,12 @@ public:
     // The package of all pending entries; empty (after a message) when the
     // package fields do not pass, nothing is pending or the build fails.
     QString BuildPackage(TIbpsControl *packageFields);
+    // BEPS 125, 133: the key the pending transactions share (empty while
+    // none is pending), what a detail window is handed (for a modification
+    // of the only pending entry: nothing), and the key a saved window leaves.
+    const QString &PackageKey() const { return m_packageKey; }
+    QString HandedPackageKey(bool modifying) const;
+    void TakePackageKey(const QString &key) { m_packageKey = key; }
 
 private:
     TMessageEngine m_engine;
@@ -67,4 +73,5 @@ private:
     bool m_querying = false;
     QList<QStringList> m_rows;
     QList<QStringList> m_pending;
+    QString m_packageKey;
 };

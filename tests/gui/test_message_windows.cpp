@@ -61,6 +61,14 @@ void FillMandatory(TfrmMessageDetail &detail)
             control.SetText(exact > 0 ? QString(exact, QLatin1Char('1')) : QStringLiteral("1"));
         }
     }
+    // Mandatory cells of the list grids likewise.
+    for (const TMessageDetailController::TGroup &group : detail.Controller().Groups()) {
+        QTableWidget *grid = detail.Grid(group.group);
+        for (int r = 0; grid && r < grid->rowCount(); ++r)
+            for (int c = 0; c < group.columns.size() && c < grid->columnCount(); ++c)
+                if (group.columns.at(c).mandatory && (!grid->item(r, c) || grid->item(r, c)->text().isEmpty()))
+                    grid->setItem(r, c, new QTableWidgetItem(QStringLiteral("1")));
+    }
 }
 
 int ColumnOf(QTableWidget *grid, const QString &title)
@@ -380,6 +388,11 @@ TEST_F(MessageWindowTest, EveryMessageWindowOpensAndBuilds)
         list->Controller().Select(1);
         TfrmMessageDetail detail(list->Controller().Engine(), TDetailMode::Add);
         FillMandatory(detail);
+        // What a window's own checks require beyond the mandatory fields.
+        static const QHash<QString, QStringList> required{
+            {"Ccms801", {"行名行号变更期数", "基础数据变更期数", "系统参数变更期数", "CIS代理行变更期数"}}};
+        for (const QString &name : required.value(member.key))
+            detail.Field(name)->SetText("00000001");
         QString text;
         if (member.batch) {
             ASSERT_TRUE(detail.Controller().Prepare(detail.GridRows()));
