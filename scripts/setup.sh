@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
-  qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
+  qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-httpserver-dev
   libicu-dev libssl-dev libgtest-dev
   xvfb xauth fonts-wqy-microhei imagemagick xdotool
   libxml2-utils python3
