@@ -99,7 +99,8 @@ QWidget *TfrmBusinessSet::buildGroup(const TReceiptGroup &group)
     box->setObjectName(QStringLiteral("grp") + group.code);
     auto *layout = new QVBoxLayout(box);
     if (group.keys & kReturnKey) {
-        auto *switchGroup = new QGroupBox(group.switchCaption, box);
+        // A switch that is all its group holds says its caption once.
+        auto *switchGroup = new QGroupBox(group.switchCaption == group.title ? QString() : group.switchCaption, box);
         switchGroup->setObjectName(ReceiptSettings::SwitchControlName(group.code));
         auto *items = new QHBoxLayout(switchGroup);
         const QStringList texts = {QStringLiteral("关闭"), QStringLiteral("开启")};
@@ -135,6 +136,7 @@ QWidget *TfrmBusinessSet::buildGroup(const TReceiptGroup &group)
         values->setVisible(shown != 0);
         layout->addWidget(values);
     }
+    layout->addStretch();
     box->setVisible((group.keys & ~group.hidden) != 0);
     return box;
 }

@@ -260,8 +260,9 @@ bool TReceiptSettingsModel::Load(QString *error)
         m_rows.append({key.trimmed(), parts.value(0).trimmed(), parts.value(1).trimmed(), parts.value(2).trimmed(),
                        parts.mid(3).join(QLatin1Char(',')).trimmed()});
     }
+    // What the receipts will skip, in the grid's words and row numbers.
     m_problems.clear();
-    FaultRules::Load(&m_problems);
+    ReceiptSettings::RulesOf(m_rows, m_seed, nullptr, &m_problems);
     return true;
 }
 

@@ -93,13 +93,13 @@ TEST_F(ReceiptSettingsWindow, OpensFromItsMenuEntryShowsTheFileAndWritesEveryKey
         EXPECT_FALSE(w->CodeEdit(QStringLiteral("412"))->isVisibleTo(w));
         EXPECT_EQ(w->CodeEdit(QStringLiteral("412"))->text(), QStringLiteral("X412"));
         EXPECT_EQ(w->cmbLineSeparator->currentText(), QStringLiteral("\\r\\n"));
-        // The rules as written, the one the receipts skip included and named.
+        // The rules as written, the one the receipts skip included and pointed out.
         ASSERT_EQ(w->sgrdFaults->rowCount(), 2);
         EXPECT_EQ(w->sgrdFaults->item(0, 4)->text(), QStringLiteral("delay:500"));
         EXPECT_EQ(w->sgrdFaults->item(1, 3)->text(), QStringLiteral("lots"));
         EXPECT_EQ(w->edtFaultSeed->text(), QStringLiteral("5"));
         EXPECT_FALSE(w->lblFaultProblems->isHidden());
-        EXPECT_TRUE(w->lblFaultProblems->text().contains(QStringLiteral("broken")));
+        EXPECT_TRUE(w->lblFaultProblems->text().contains(QStringLiteral("第2行：比例"))) << w->lblFaultProblems->text().toStdString();
 
         // The tester changes settings, fixes one rule, deletes the other, adds one.
         w->SwitchOn(QStringLiteral("604"))->click();

@@ -11,6 +11,7 @@
 #include "base/uSettings.h"
 #include "transport/uBase.h"
 #include "transport/uFaultInjector.h"
+#include "transport/uParticipantConnection.h"
 #include "transport/uTransport.h"
 
 #include <QFile>
@@ -163,4 +164,7 @@ TEST_F(ClientRoleFaults, ReceiptsHandedToTheServerRoleCopyPassTheSameRules)
     const QString log = ActivityLog();
     EXPECT_TRUE(log.contains(QStringLiteral("故障注入：规则 gone=*,990,100,drop")));
     EXPECT_TRUE(log.contains(QStringLiteral("故障注入：规则 cut=*,900,100,reset")));
+    // Leave no agent connection thread behind for the tests after this one.
+    ServerRows().first().participant->Disconnect();
+    EXPECT_TRUE(transport_test::WaitFor([&] { return runtime.transport().AgentServer().ConnectionCount() == 0; }));
 }
