@@ -63,6 +63,9 @@ TfrmBusinessSet::TfrmBusinessSet(QWidget *parent)
     QList<int> placed(pages.size(), 0);
     for (const TReceiptGroup &group : ReceiptSettings::Groups()) {
         QWidget *box = buildGroup(group);
+        // A wholly hidden group (kept for its keys) takes no place.
+        if (box->isHidden())
+            continue;
         const int at = placed[group.tab]++;
         pages[group.tab]->addWidget(box, at / kColumnsPerTab, at % kColumnsPerTab);
         // The line-separator choice follows the 990 group.
