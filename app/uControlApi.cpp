@@ -13,6 +13,9 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +24,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -28,6 +32,8 @@ namespace {
 
 const qsizetype kMaxHeaderBytes = 16 * 1024;
 const qsizetype kMaxBodyBytes = 4 * 1024 * 1024;
+const int kMaxConnections = 16;
+const int kIdleMs = 30 * 1000;
 const int kDefaultLimit = 100;
 const int kMaxLimit = 1000;
 const QString kBusinessSection = QStringLiteral("business");
@@ -37,7 +43,6 @@ struct TRequest
     QByteArray method;
     QString path;
     QUrlQuery query;
-    QHash<QByteArray, QByteArray> headers; // names in lower case
     QByteArray body;
 };
 
@@ -428,63 +433,183 @@ TResponse resetDay(const QJsonObject &body)
 
 // ---------------------------------------------------------------- routing
 
-TResponse route(const TRequest &request, const std::shared_ptr<std::atomic<bool>> &stopping)
+QByteArray methodName(QHttpServerRequest::Method method)
 {
-    const QString &path = request.path;
-    const QByteArray &method = request.method;
+    switch (method) {
+    case QHttpServerRequest::Method::Get: return "GET";
+    case QHttpServerRequest::Method::Put: return "PUT";
+    case QHttpServerRequest::Method::Delete: return "DELETE";
+    case QHttpServerRequest::Method::Post: return "POST";
+    case QHttpServerRequest::Method::Head: return "HEAD";
+    case QHttpServerRequest::Method::Options: return "OPTIONS";
+    case QHttpServerRequest::Method::Patch: return "PATCH";
+    case QHttpServerRequest::Method::Connect: return "CONNECT";
+    case QHttpServerRequest::Method::Trace: return "TRACE";
+    default: return "?";
+    }
+}
+
+QByteArray headerValue(const QHttpServerRequest &request, const QByteArray &name)
+{
+    for (const auto &[key, value] : request.headers())
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value.trimmed();
+    return {};
+}
+
+TRequest requestOf(const QHttpServerRequest &served)
+{
+    TRequest request;
+    request.method = methodName(served.method());
+    request.path = served.url().path(QUrl::FullyDecoded);
+    request.query = served.query();
+    request.body = served.body();
+    return request;
+}
+
+using THandler = TResponse (*)(const TRequest &, const QJsonObject &, const std::shared_ptr<std::atomic<bool>> &);
+
+// One route: the methods it takes and what answers it.
+struct TRoute
+{
+    const char *path;
+    const char *methods[2]; // the second may be null
+    THandler handler;
+};
+
+TResponse dispatch(const TRequest &request, const TRoute &route, const std::shared_ptr<std::atomic<bool>> &stopping)
+{
+    bool allowed = false;
+    QStringList names;
+    for (const char *m : route.methods) {
+        if (!m)
+            continue;
+        allowed |= request.method == m;
+        names << QString::fromLatin1(m);
+    }
+    if (!allowed)
+        return error(405, names.join(QStringLiteral(" or ")));
     QJsonObject body;
-    if (method == "PUT" || method == "POST") {
-        QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(request.body, &parseError);
+    if (request.method == "PUT" || request.method == "POST") {
+        const QJsonDocument document = QJsonDocument::fromJson(request.body);
         if (!document.isObject())
             return error(400, QStringLiteral("the body is not a JSON object"));
         body = document.object();
     }
-    const auto allowed = [&method](std::initializer_list<const char *> methods) {
-        for (const char *m : methods)
-            if (method == m)
-                return true;
-        return false;
-    };
-    if (path == QLatin1String("/api/settings")) {
-        if (!allowed({"GET", "PUT"}))
-            return error(405, QStringLiteral("GET or PUT"));
-        return method == "GET" ? getSettings() : putSettings(body);
-    }
-    if (path == QLatin1String("/api/faults")) {
-        if (!allowed({"GET", "PUT"}))
-            return error(405, QStringLiteral("GET or PUT"));
-        return method == "GET" ? getFaults() : putFaults(body);
-    }
-    if (path == QLatin1String("/api/messages")) {
-        if (!allowed({"GET"}))
-            return error(405, QStringLiteral("GET"));
-        return listMessages(request);
-    }
-    const QString messagePrefix = QStringLiteral("/api/messages/");
-    if (path.startsWith(messagePrefix) && path.size() > messagePrefix.size()) {
-        if (!allowed({"GET"}))
-            return error(405, QStringLiteral("GET"));
-        return oneMessage(request, path.mid(messagePrefix.size()));
-    }
-    if (path == QLatin1String("/api/compose")) {
-        if (!allowed({"POST"}))
-            return error(405, QStringLiteral("POST"));
-        return compose(body, stopping);
-    }
-    if (path == QLatin1String("/api/reset")) {
-        if (!allowed({"POST"}))
-            return error(405, QStringLiteral("POST"));
-        return resetDay(body);
-    }
-    return error(404, QStringLiteral("no such route"));
+    return route.handler(request, body, stopping);
 }
+
+// The HTTP reply of a refusal made before Qt HTTP Server saw the request
+// (a header or body over its cap): it cannot build a responder then.
+QByteArray plainReply(int status, const QString &text)
+{
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("error"), text}}).toJson(QJsonDocument::Compact);
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status)
+           + "\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " + QByteArray::number(body.size())
+           + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// Accepts at most kMaxConnections connections at once and watches each
+// before Qt HTTP Server reads it: a header over kMaxHeaderBytes (431) or a
+// body over kMaxBodyBytes (413) is refused as soon as it shows, so no
+// request is held in memory beyond the cap, and a connection idle for
+// kIdleMs is closed.
+class TGuardedTcpServer : public QTcpServer
+{
+public:
+    using QTcpServer::QTcpServer;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        if (m_open >= kMaxConnections) {
+            socket->write(plainReply(503, QStringLiteral("too many connections")));
+            socket->disconnectFromHost();
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            if (socket->state() == QAbstractSocket::UnconnectedState)
+                socket->deleteLater();
+            return;
+        }
+        ++m_open;
+        QObject::connect(socket, &QObject::destroyed, this, [this] { --m_open; });
+        watch(socket);
+        addPendingConnection(socket);
+    }
+
+private:
+    struct TWatch
+    {
+        QByteArray head;
+        qint64 received = 0;
+        qint64 headerBytes = -1;
+    };
+
+    static void refuse(QTcpSocket *socket, int status, const QString &text)
+    {
+        // The server's own reader is connected after this one: cut it off
+        // so it never sees the rest of the request.
+        QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+        socket->write(plainReply(status, text));
+        socket->disconnectFromHost();
+        WriteLog(QStringLiteral("控制接口：请求被拒绝 → %1").arg(status));
+    }
+
+    static void watch(QTcpSocket *socket)
+    {
+        auto *idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        idle->setInterval(kIdleMs);
+        QObject::connect(idle, &QTimer::timeout, socket, [socket] { socket->abort(); });
+        QObject::connect(socket, &QTcpSocket::bytesWritten, idle, qOverload<>(&QTimer::start));
+        idle->start();
+        auto state = std::make_shared<TWatch>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, state, idle] {
+            idle->start();
+            // What Qt HTTP Server has not read yet is what just arrived.
+            const qint64 fresh = socket->bytesAvailable();
+            state->received += fresh;
+            if (state->headerBytes < 0) {
+                const qint64 room = kMaxHeaderBytes + 4 - state->head.size();
+                state->head += socket->peek(qMin(fresh, qMax<qint64>(room, 0)));
+                const qsizetype end = state->head.indexOf("\r\n\r\n");
+                if (end < 0) {
+                    if (state->head.size() > kMaxHeaderBytes)
+                        refuse(socket, 431, QString::fromLatin1(reason(431)));
+                    return;
+                }
+                state->headerBytes = end + 4;
+                for (const QByteArray &line : state->head.left(end).split('\n')) {
+                    const qsizetype colon = line.indexOf(':');
+                    if (colon <= 0 || line.left(colon).trimmed().toLower() != "content-length")
+                        continue;
+                    bool numeric = false;
+                    const qint64 length = line.mid(colon + 1).trimmed().toLongLong(&numeric);
+                    if (!numeric || length < 0)
+                        return refuse(socket, 400, QStringLiteral("bad Content-Length"));
+                    if (length > kMaxBodyBytes)
+                        return refuse(socket, 413, QString::fromLatin1(reason(413)));
+                }
+            }
+            // Covers bodies without a length too (chunked).
+            if (state->received - state->headerBytes > kMaxBodyBytes)
+                refuse(socket, 413, QString::fromLatin1(reason(413)));
+        });
+    }
+
+    int m_open = 0;
+};
 
 } // namespace
 
 // ---------------------------------------------------------------- worker
 
-// Lives on the API thread: the listening socket and every connection.
+// Lives on the API thread: Qt HTTP Server over a listening socket bound to
+// 127.0.0.1, and every connection.
 class TControlWorker : public QObject
 {
 public:
@@ -496,114 +621,95 @@ public:
 
     bool Listen(int port, QString *failure)
     {
-        m_server = new QTcpServer(this);
+        m_server = new TGuardedTcpServer(this);
         if (!m_server->listen(QHostAddress::LocalHost, quint16(port))) {
             *failure = m_server->errorString();
             return false;
         }
-        QObject::connect(m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server->nextPendingConnection())
-                serve(socket);
+        m_http = new QHttpServer(this);
+        static const TRoute kRoutes[] = {
+            {"/api/settings", {"GET", "PUT"},
+             [](const TRequest &request, const QJsonObject &body, const auto &) {
+                 return request.method == "GET" ? getSettings() : putSettings(body);
+             }},
+            {"/api/faults", {"GET", "PUT"},
+             [](const TRequest &request, const QJsonObject &body, const auto &) {
+                 return request.method == "GET" ? getFaults() : putFaults(body);
+             }},
+            {"/api/messages", {"GET", nullptr},
+             [](const TRequest &request, const QJsonObject &, const auto &) { return listMessages(request); }},
+            {"/api/compose", {"POST", nullptr},
+             [](const TRequest &, const QJsonObject &body, const auto &stopping) { return compose(body, stopping); }},
+            {"/api/reset", {"POST", nullptr},
+             [](const TRequest &, const QJsonObject &body, const auto &) { return resetDay(body); }},
+        };
+        for (const TRoute &route : kRoutes) {
+            m_http->route(QString::fromLatin1(route.path),
+                          [this, &route](const QHttpServerRequest &served, QHttpServerResponder &&responder) {
+                              answer(served, std::move(responder), [&](const TRequest &request) {
+                                  return dispatch(request, route, m_stopping);
+                              });
+                          });
+        }
+        m_http->route(QStringLiteral("/api/messages/<arg>"),
+                      [this](const QString &identifier, const QHttpServerRequest &served,
+                             QHttpServerResponder &&responder) {
+                          answer(served, std::move(responder), [&](const TRequest &request) {
+                              if (request.method != "GET")
+                                  return error(405, QStringLiteral("GET"));
+                              return oneMessage(request, identifier);
+                          });
+                      });
+        m_http->setMissingHandler([this](const QHttpServerRequest &served, QHttpServerResponder &&responder) {
+            answer(served, std::move(responder),
+                   [](const TRequest &) { return error(404, QStringLiteral("no such route")); });
         });
+        m_http->bind(m_server);
         return true;
     }
 
     int Port() const { return m_server ? m_server->serverPort() : 0; }
 
 private:
-    void serve(QTcpSocket *socket)
+    // Checks the token, answers, and closes the connection: one request
+    // per connection.
+    template<typename Handle>
+    void answer(const QHttpServerRequest &served, QHttpServerResponder &&responder, Handle handle)
     {
-        socket->setParent(this);
-        auto buffer = std::make_shared<QByteArray>();
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-            buffer->append(socket->readAll());
-            TRequest request;
-            int status = 0;
-            if (!parse(*buffer, request, status)) {
-                if (status != 0)
-                    reply(socket, error(status, QString::fromLatin1(reason(status))), request);
-                return;
+        const TRequest request = requestOf(served);
+        TResponse response;
+        if (!sameSecret(headerValue(served, "authorization"), "Bearer " + m_token)) {
+            response = error(401, QStringLiteral("unauthorized"));
+        } else {
+            try {
+                response = handle(request);
+            } catch (const std::exception &e) {
+                response = error(500, QString::fromLocal8Bit(e.what()));
             }
-            socket->disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
-            reply(socket, handle(request), request);
-        });
-    }
-
-    // False while the request is incomplete (status 0) or refused (status).
-    static bool parse(const QByteArray &buffer, TRequest &request, int &status)
-    {
-        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
-        if (headerEnd < 0) {
-            if (buffer.size() > kMaxHeaderBytes)
-                status = 431;
-            return false;
         }
-        const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
-        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
-        if (requestLine.size() != 3 || !requestLine[2].startsWith("HTTP/1.")) {
-            status = 400;
-            return false;
-        }
-        request.method = requestLine[0];
-        const QUrl url(QString::fromLatin1(requestLine[1]));
-        request.path = url.path(QUrl::FullyDecoded);
-        request.query = QUrlQuery(url);
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QByteArray line = lines[i].trimmed();
-            const qsizetype colon = line.indexOf(':');
-            if (colon > 0)
-                request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
-        }
-        bool numeric = true;
-        const QByteArray lengthText = request.headers.value("content-length");
-        const qint64 length = lengthText.isEmpty() ? 0 : lengthText.toLongLong(&numeric);
-        if (!numeric || length < 0) {
-            status = 400;
-            return false;
-        }
-        if (length > kMaxBodyBytes) {
-            status = 413;
-            return false;
-        }
-        if (buffer.size() - headerEnd - 4 < length)
-            return false;
-        request.body = buffer.mid(headerEnd + 4, length);
-        return true;
-    }
-
-    TResponse handle(const TRequest &request)
-    {
-        if (!sameSecret(request.headers.value("authorization"), "Bearer " + m_token))
-            return error(401, QStringLiteral("unauthorized"));
-        try {
-            return route(request, m_stopping);
-        } catch (const std::exception &e) {
-            return error(500, QString::fromLocal8Bit(e.what()));
-        }
-    }
-
-    void reply(QTcpSocket *socket, const TResponse &response, const TRequest &request)
-    {
         const QByteArray body = QJsonDocument(response.body).toJson(QJsonDocument::Compact);
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
-        head += "Content-Type: application/json; charset=utf-8\r\n";
-        head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        const auto status = static_cast<QHttpServerResponder::StatusCode>(response.status);
         if (response.status == 401)
-            head += "WWW-Authenticate: Bearer\r\n";
-        head += "Connection: close\r\n\r\n";
-        socket->write(head + body);
-        socket->disconnectFromHost();
+            responder.write(body,
+                            {{"Content-Type", "application/json; charset=utf-8"},
+                             {"WWW-Authenticate", "Bearer"},
+                             {"Connection", "close"}},
+                            status);
+        else
+            responder.write(body, {{"Content-Type", "application/json; charset=utf-8"}, {"Connection", "close"}},
+                            status);
+        if (QTcpSocket *socket = responder.socket())
+            socket->disconnectFromHost();
         // The path only: neither headers (the token) nor bodies are logged.
-        if (!request.method.isEmpty())
-            WriteLog(QStringLiteral("控制接口：%1 %2 → %3")
-                         .arg(QString::fromLatin1(request.method), request.path)
-                         .arg(response.status));
+        WriteLog(QStringLiteral("控制接口：%1 %2 → %3")
+                     .arg(QString::fromLatin1(request.method), request.path)
+                     .arg(response.status));
     }
 
     QByteArray m_token;
     std::shared_ptr<std::atomic<bool>> m_stopping;
     QTcpServer *m_server = nullptr;
+    QHttpServer *m_http = nullptr;
 };
 
 // ------------------------------------------------------------------- API

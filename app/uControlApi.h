@@ -12,8 +12,9 @@ class TControlWorker;
 // configuration file names "controlport" (and "controltoken") in section
 // "PROGRAM". Listens on 127.0.0.1 only, on a thread of its own; every
 // request must carry "Authorization: Bearer <controltoken>" (401 otherwise).
-// A tiny HTTP/1.1 server (one request per connection, JSON bodies); the
-// routes are documented in README.md:
+// Served by Qt HTTP Server over a listening socket bound to 127.0.0.1 (one
+// request per connection, JSON bodies; header, body and connection caps and
+// an idle timeout); the routes are documented in README.md:
 //
 //   GET/PUT  /api/settings        receipt settings (section "business")
 //   GET/PUT  /api/faults          fault rules and seed (section "FAULTS")

@@ -1,6 +1,7 @@
 #include "app/uDesktop.h"
 
 #include "app/uRuntime.h"
+#include "app/uScenario.h"
 #include "base/uLog.h"
 #include "gui/uAdminWindows.h"
 #include "gui/uEntry.h"
@@ -31,11 +32,19 @@ void centre(QWidget &window)
 
 } // namespace
 
-int RunDesktop()
+int RunDesktop(const QString &scenarioPath)
 {
     QApplication::setApplicationName(QStringLiteral("Quellmar"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quellmar"));
     TGuiInteraction interaction;
+    if (!scenarioPath.isEmpty()) {
+        QString error;
+        if (!ApplyScenario(scenarioPath, &error)) {
+            WriteLog(error);
+            interaction.ShowMessage(TMessageKind::Error, error);
+            return 2;
+        }
+    }
     TRuntime runtime(interaction);
     TfrmMain main;
     interaction.SetParent(&main);

@@ -3,8 +3,8 @@
 // [--seqno N] [--cmt]" prints a composed message and ends; "--check-templates
 // [--schemas DIR]" checks the message templates and ends; "--config FILE"
 // reads another configuration file, beside which the logs and the receipt
-// settings then live. "--headless --scenario FILE" applies a scenario file
-// (receipt settings and fault rules) before it starts.
+// settings then live. "--scenario FILE" applies a scenario file (receipt
+// settings and fault rules) before the start, with or without windows.
 
 #include "app/uCheckTemplatesCommand.h"
 #include "app/uComposeCommand.h"
@@ -78,8 +78,8 @@ int main(int argc, char **argv)
                                      QStringLiteral("With --check-templates: validate against the schemas in DIR."),
                                      QStringLiteral("DIR"));
     const QCommandLineOption scenario(QStringLiteral("scenario"),
-                                      QStringLiteral("With --headless: apply the scenario FILE (receipt settings, "
-                                                     "fault rules, seed) first."),
+                                      QStringLiteral("Apply the scenario FILE (receipt settings, fault "
+                                                     "rules, seed) before the start."),
                                       QStringLiteral("FILE"));
     parser.addOption(scenario);
     parser.addOption(checkTemplates);
@@ -99,5 +99,5 @@ int main(int argc, char **argv)
         return RunCheckTemplatesCommand(parser.value(schemas));
     if (!windows)
         return RunHeadless(parser.value(scenario));
-    return RunDesktop();
+    return RunDesktop(parser.value(scenario));
 }

@@ -2,6 +2,7 @@
 
 #include "gui/uFrmBankExchange.h"
 #include "gui/uFrmBankParamSet.h"
+#include "gui/uFrmBusiSet.h"
 #include "gui/uFrmConfigIni.h"
 #include "gui/uFrmServerInfo.h"
 #include "gui/uFrmSysParam.h"
@@ -19,12 +20,14 @@ const QString &kBankExchange = MenuKeys::kBankExchange;
 const QString &kBankParamSet = MenuKeys::kBankParams;
 const QString &kWorkDateChange = MenuKeys::kWorkDate;
 const QString &kSysParam = MenuKeys::kSysParams;
+const QString &kBusiSet = MenuKeys::kBusinessSet;
 
 } // namespace
 
 bool IsAdminWindowKey(const QString &key)
 {
-    static const QStringList keys = {kConIni, kServerInfo, kBankExchange, kBankParamSet, kWorkDateChange, kSysParam};
+    static const QStringList keys = {kConIni,         kServerInfo, kBankExchange, kBankParamSet,
+                                      kWorkDateChange, kSysParam,   kBusiSet};
     return keys.contains(key);
 }
 
@@ -54,6 +57,13 @@ TAdminFollowUp RunAdminWindow(const QString &key, QWidget *parent)
     } else if (key == kSysParam) {
         TfrmSysParam window(parent);
         window.exec();
+    } else if (key == kBusiSet) {
+        // Nothing follows: the receipts read the file again on their own.
+        TfrmBusinessSet window(parent);
+        window.exec();
+        // Without the receipt settings file the program ends.
+        if (window.MustEndProgram())
+            QCoreApplication::exit(1);
     }
     return followUp;
 }

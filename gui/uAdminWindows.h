@@ -13,7 +13,7 @@ struct TAdminFollowUp
 };
 
 // True for the menu keys of the administration windows (MenuKeys: ConIni,
-// TableSet, BankExchange, BankParamSet, WorkDateChange, SysParamSet).
+// BusiSet, TableSet, BankExchange, BankParamSet, WorkDateChange, SysParamSet).
 bool IsAdminWindowKey(const QString &key);
 // Shows the administration window of `key` modally over `parent`.
 TAdminFollowUp RunAdminWindow(const QString &key, QWidget *parent);

@@ -126,8 +126,6 @@ void TfrmMain::ChooseMenuEntry(const QString &key)
         console->show();
     } else if (key == kSearch) {
         openTopLevelWindow(key, false);
-    } else if (key == kBusinessSet) {
-        openTopLevelWindow(key, true);
     } else if (key == kExit) {
         close();
     } else {

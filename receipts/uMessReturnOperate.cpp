@@ -333,9 +333,11 @@ void TReturnOperate::AnswerFirstGenerationMessage(const QString &text)
         return;
     TBase sender;
     const TBusinessSet &settings = m_context.settings;
+    // The fault rules see the CMT number of the message being answered.
+    const FaultInjector::TAnsweringScope answering(ReceivedSlice(text, 12, 3));
     auto forward = [&sender](const QString &receipt) {
         if (!receipt.isEmpty())
-            sender.ForwardFirstGeneration(receipt);
+            sender.SendFirstGenerationReceipt(receipt);
     };
 
     if (settings.Switch(QStringLiteral("990")) == 1)

@@ -3,9 +3,10 @@
 # Idempotent: on a machine that already has them it only checks and stays quiet.
 set -euo pipefail
 
+# qt6-websockets-dev: the CMake package of Qt HTTP Server looks for it.
 PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
-  qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
+  qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-httpserver-dev qt6-websockets-dev
   libicu-dev libssl-dev libgtest-dev
   xvfb xauth fonts-wqy-microhei imagemagick xdotool
   libxml2-utils python3

@@ -13,6 +13,7 @@
 #include "transport/uWireText.h"
 
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -98,18 +99,42 @@ void sendAndStore(const QString &text, const QString &type, bool reportErrors)
     RuntimeEvents::ReceiptSent(type, written);
 }
 
+// How one kind of receipt leaves: sent plainly (and stored, where its kind
+// is stored), and the bytes a mangled frame is made of.
+struct TReceiptWay
+{
+    std::function<void()> sendPlainly;
+    QByteArray body;        // the frame body as it would go out
+    bool toAgent = false;   // an agent frame to the server-role copy
+};
+
+// A client-role copy hands its receipts to the server-role copy in agent
+// frames, every "{H:" made "{R:"; they are stored there, not here.
+QByteArray agentReceiptBody(const QString &text)
+{
+    QString body = StripLineBreaksAfterTags(text);
+    body.replace(QStringLiteral("{H:"), QStringLiteral("{R:"));
+    return body.toUtf8();
+}
+
+void sendToAgent(const QByteArray &body, const QString &type)
+{
+    RuntimeEvents::ReceiptSent(type, participantWrite(AgentFrame(body), true, kRelayRule));
+}
+
 // Does what the rule says instead of sending plainly. Only a receipt that
 // went out whole is stored as sent (a delayed one when it goes out, a
 // doubled one twice); a dropped, reset or mangled one is not stored, and
 // the log line says what happened to it.
-void injectFault(const TFaultRule &rule, int delayMs, const QString &text, const QString &type, bool reportErrors)
+void injectFault(const TFaultRule &rule, int delayMs, const QString &identifier, const QString &type,
+                 const TReceiptWay &way)
 {
     const QString what = QStringLiteral("故障注入：规则 ") + rule.Describe() + QStringLiteral("，回执类型：") + type
-                         + QStringLiteral("，报文标识：") + MessageStore::MessageIdentifier(text);
+                         + QStringLiteral("，报文标识：") + identifier;
     switch (rule.action) {
     case TFaultRule::Action::Delay:
         WriteLog(what + QStringLiteral("，延迟%1毫秒发送").arg(delayMs));
-        FaultInjector::Schedule(delayMs, [text, type, reportErrors] { sendAndStore(text, type, reportErrors); });
+        FaultInjector::Schedule(delayMs, way.sendPlainly);
         return;
     case TFaultRule::Action::Drop:
         WriteLog(what + QStringLiteral("，回执未发送"));
@@ -117,21 +142,22 @@ void injectFault(const TFaultRule &rule, int delayMs, const QString &text, const
         return;
     case TFaultRule::Action::Twice:
         WriteLog(what + QStringLiteral("，回执发送两次"));
-        sendAndStore(text, type, reportErrors);
-        sendAndStore(text, type, reportErrors);
+        way.sendPlainly();
+        way.sendPlainly();
         return;
     case TFaultRule::Action::BadLength:
     case TFaultRule::Action::Truncate: {
-        const QByteArray body = receiptBody(text);
         QByteArray frame;
         if (rule.action == TFaultRule::Action::BadLength) {
-            frame = FrameHeader(body.size() + 1) + body;
+            frame = FrameHeader(way.body.size() + 1) + way.body;
             WriteLog(what + QStringLiteral("，报文头长度多报1字节后断开连接"));
         } else {
-            frame = FrameHeader(body.size()) + body.left(body.size() / 2);
+            frame = FrameHeader(way.body.size()) + way.body.left(way.body.size() / 2);
             WriteLog(what + QStringLiteral("，只发送一半报文体后断开连接"));
         }
-        const bool written = participantWrite(frame, false, kReceiptRule);
+        if (way.toAgent)
+            frame.prepend('0');
+        const bool written = participantWrite(frame, way.toAgent, way.toAgent ? kRelayRule : kReceiptRule);
         closeParticipant();
         RuntimeEvents::ReceiptSent(type, false);
         if (!written)
@@ -143,7 +169,21 @@ void injectFault(const TFaultRule &rule, int delayMs, const QString &text, const
         closeParticipant();
         RuntimeEvents::ReceiptSent(type, false);
         return;
+    case TFaultRule::Action::Reject:
+        break; // decided before the answer is built
     }
+    way.sendPlainly();
+}
+
+// Asks the fault rules about a receipt of `type` answering the message
+// being answered on this thread; false when it is to be sent plainly.
+bool faultApplied(const QString &type, const QString &identifier, const TReceiptWay &way)
+{
+    const FaultInjector::TDecision fault = FaultInjector::Decide(FaultInjector::AnsweringType(), type);
+    if (!fault.rule)
+        return false;
+    injectFault(*fault.rule, fault.delayMs, identifier, type, way);
+    return true;
 }
 
 } // namespace
@@ -263,21 +303,41 @@ void TBase::SendReceipt(const QString &text, bool reportErrors)
 {
     try {
         const QString type = text.mid(63, 3);
+        const QString identifier = MessageStore::MessageIdentifier(text);
         if (Settings::IsServerRole()) {
-            const FaultInjector::TDecision fault = FaultInjector::Decide(FaultInjector::AnsweringType(), type);
-            if (fault.rule)
-                injectFault(*fault.rule, fault.delayMs, text, type, reportErrors);
-            else
-                sendAndStore(text, type, reportErrors);
+            const auto plainly = [text, type, reportErrors] { sendAndStore(text, type, reportErrors); };
+            if (!faultApplied(type, identifier, {plainly, receiptBody(text), false}))
+                plainly();
             return;
         }
-        QString body = StripLineBreaksAfterTags(text);
-        body.replace(QStringLiteral("{H:"), QStringLiteral("{R:"));
         // The agent server reads agent frames, so the receipt travels in one.
-        RuntimeEvents::ReceiptSent(type, participantWrite(AgentFrame(body.toUtf8()), true, kRelayRule));
+        const QByteArray body = agentReceiptBody(text);
+        const auto plainly = [body, type] { sendToAgent(body, type); };
+        if (!faultApplied(type, identifier, {plainly, body, true}))
+            plainly();
     } catch (...) {
         if (reportErrors)
             WriteLog(kConnectFailed + errorText(std::current_exception()));
+    }
+}
+
+bool TBase::SendFirstGenerationReceipt(const QString &text)
+{
+    try {
+        // A first-generation receipt ("{1:" block: the CMT number at 12 to
+        // 14) or the 990 that confirms a first-generation message.
+        const bool cmt = text.startsWith(QStringLiteral("{1:"));
+        const QString type = cmt ? text.mid(11, 3) : text.mid(63, 3);
+        const QString identifier = cmt ? text.mid(44, 20).trimmed() : MessageStore::MessageIdentifier(text);
+        QByteArray body = StripLineBreaksAfterTags(Gbk::encode(text));
+        body.replace("{11:", "{1:");
+        const auto plainly = [text] { TBase().ForwardFirstGeneration(text, true); };
+        if (faultApplied(type, identifier, {plainly, body, false}))
+            return true;
+        return ForwardFirstGeneration(text, true);
+    } catch (...) {
+        WriteLog(kConnectFailed + errorText(std::current_exception()));
+        return false;
     }
 }
 

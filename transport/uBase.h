@@ -53,6 +53,11 @@ public:
     // receipt is stored as sent. Client role: every "{H:" made "{R:", handed
     // to the server-role copy's agent endpoint.
     void SendReceipt(const QString &text, bool reportErrors = true);
+    // Sends a receipt of a first-generation message (910, 253, 920, or the
+    // 990 that confirms it) as ForwardFirstGeneration does. Both receipt
+    // ways ask the fault rules first (uFaultInjector.h); a receipt the rule
+    // delays, drops, doubles, mangles or resets counts as handled (true).
+    bool SendFirstGenerationReceipt(const QString &text);
 
     // The listeners of the server table (uServerListenThread.h).
     bool StartListening();

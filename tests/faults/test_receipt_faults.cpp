@@ -10,6 +10,7 @@
 
 #include "base/uBusinessSet.h"
 #include "base/uFaultRules.h"
+#include "base/uGbk.h"
 #include "base/uIniFile.h"
 #include "data/uCommonFunc.h"
 #include "data/uDM.h"
@@ -81,6 +82,44 @@ THttpReply Http(int port, const QByteArray &method, const QByteArray &path, cons
     result.status = statusLine.value(1).toInt();
     result.body = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
     return result;
+}
+
+// A raw request; the status of the reply (0 when none came before the close).
+int RawStatus(int port, const QByteArray &request, QTcpSocket *socket = nullptr)
+{
+    QTcpSocket own;
+    QTcpSocket &connection = socket ? *socket : own;
+    if (connection.state() != QAbstractSocket::ConnectedState) {
+        connection.connectToHost(QStringLiteral("127.0.0.1"), quint16(port));
+        if (!connection.waitForConnected(5000))
+            return -1;
+    }
+    connection.write(request);
+    connection.waitForBytesWritten(5000);
+    QByteArray reply;
+    while (connection.state() == QAbstractSocket::ConnectedState && connection.waitForReadyRead(10000))
+        reply += connection.readAll();
+    reply += connection.readAll();
+    return reply.left(reply.indexOf("\r\n")).split(' ').value(1).toInt();
+}
+
+// A first-generation message as the bank sends it: the "{1:" block (large
+// value flag, CMT number, sending and receiving nodes, identifier,
+// reference, date) and its fields.
+QByteArray CmtFrame(const QString &code, const QString &identifier)
+{
+    const QString text = QStringLiteral("{1:") + QString(7, QLatin1Char(' ')) + QStringLiteral("1") + code
+                         + QString(4, QLatin1Char(' ')) + QStringLiteral("313290000017") + QStringLiteral("290000000000")
+                         + QStringLiteral("  ") + identifier.leftJustified(20, QLatin1Char(' '))
+                         + QStringLiteral("CMTREF").leftJustified(20, QLatin1Char(' ')) + QStringLiteral("20130105}")
+                         + QStringLiteral("{3::30A:20130101:52A:313290000025:0BC:00000001}");
+    return ListenerFrame(Gbk::encode(text));
+}
+
+// The type of a frame the bank side got: a CMT number or a second-generation one.
+QString FrameType(const QByteArray &frame)
+{
+    return QString::fromLatin1(frame.startsWith("{1:") ? frame.mid(11, 3) : frame.mid(63, 3));
 }
 
 int FreePort()
@@ -415,4 +454,93 @@ TEST_F(FaultTest, ControlApiComposesAndSendsAMessageAndResetsTheDay)
     EXPECT_EQ(RowCount(QStringLiteral("select id from rcvdetail")), 0);
     EXPECT_EQ(Http(port, "POST", "/api/reset", kToken, QJsonObject{{QStringLiteral("date"), QStringLiteral("x")}}).status,
               400);
+}
+
+TEST_F(FaultTest, FirstGenerationReceiptsAreDelayedDoubledDroppedAndResetByTheSameRules)
+{
+    TIniFile settings(TBusinessSet::FilePath());
+    ASSERT_TRUE(settings.load());
+    for (const char *key : {"910return", "253return"})
+        settings.writeString(QStringLiteral("business"), QString::fromLatin1(key), QStringLiteral("1"));
+    ASSERT_TRUE(settings.save());
+    WriteFaults({QStringLiteral("100,910,100,delay:400"), QStringLiteral("100,253,100,twice"),
+                 QStringLiteral("100,990,100,drop")});
+    QMutex lock;
+    QList<QPair<QString, qint64>> arrivals; // type, ms since the send
+    QElapsedTimer clock;
+    bank.SetFrameHook([&](const QByteArray &frame) {
+        QMutexLocker guard(&lock);
+        arrivals.append({FrameType(frame), clock.elapsed()});
+    });
+    const auto count = [&](const QString &type) {
+        QMutexLocker guard(&lock);
+        return std::count_if(arrivals.begin(), arrivals.end(), [&](const auto &a) { return a.first == type; });
+    };
+    QString output;
+    ASSERT_TRUE(simulator->Start(&output)) << output.toStdString();
+
+    TBankSender sender(listenPort);
+    clock.start();
+    ASSERT_TRUE(sender.Send(CmtFrame(QStringLiteral("100"), QStringLiteral("CMTFAULT1"))));
+    ASSERT_TRUE(WaitUntil([&] { return count(QStringLiteral("910")) == 1; }, 20000)) << "no 910";
+    {
+        QMutexLocker guard(&lock);
+        qint64 late = 0;
+        qint64 doubled = 0;
+        for (const auto &[type, at] : arrivals) {
+            if (type == QLatin1String("910"))
+                late = at;
+            if (type == QLatin1String("253"))
+                doubled = qMax(doubled, at);
+        }
+        EXPECT_GE(late, 400);
+        EXPECT_LT(doubled, late) << "the 253s did not wait for the delayed 910";
+    }
+    EXPECT_EQ(count(QStringLiteral("253")), 2);
+    EXPECT_EQ(count(QStringLiteral("990")), 0);
+    EXPECT_TRUE(WaitUntil([&] { return ActivityLog().contains(QStringLiteral("回执类型：990")); }, 5000));
+
+    // Rules changed while it runs: a reset instead of the 910, and the 253
+    // goes out on the next connection.
+    WriteFaults({QStringLiteral("100,910,100,reset")});
+    const int connections = bank.Connections();
+    ASSERT_TRUE(sender.Send(CmtFrame(QStringLiteral("100"), QStringLiteral("CMTFAULT2"))));
+    ASSERT_TRUE(WaitUntil([&] { return count(QStringLiteral("253")) == 3; }, 20000));
+    EXPECT_EQ(count(QStringLiteral("910")), 1);
+    EXPECT_EQ(count(QStringLiteral("990")), 1);
+    EXPECT_GT(bank.Connections(), connections);
+    EXPECT_EQ(bank.BrokenFrames(), 0);
+}
+
+TEST_F(FaultTest, ControlApiRefusesWrongMethodsOversizedRequestsAndConnectionsBeyondItsCap)
+{
+    const int port = FreePort();
+    WriteConfig(QStringLiteral("controlport=%1\r\ncontroltoken=%2\r\n").arg(port).arg(kToken));
+    QString output;
+    ASSERT_TRUE(simulator->Start(&output)) << output.toStdString();
+    const QByteArray auth = "Authorization: Bearer " + kToken.toUtf8() + "\r\n";
+
+    EXPECT_EQ(Http(port, "DELETE", "/api/settings", kToken).status, 405);
+    EXPECT_EQ(Http(port, "GET", "/api/compose", kToken).status, 405);
+    EXPECT_EQ(Http(port, "PUT", "/api/messages/X1", kToken).status, 405);
+    EXPECT_EQ(Http(port, "PUT", "/api/faults", kToken).status, 400); // no JSON object
+    // A body over 4 MiB is refused from its header alone, a header over 16 KiB as it grows.
+    EXPECT_EQ(RawStatus(port, "PUT /api/faults HTTP/1.1\r\nHost: 127.0.0.1\r\n" + auth
+                                  + "Content-Length: 4194305\r\n\r\n"),
+              413);
+    EXPECT_EQ(RawStatus(port, "GET /api/settings HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Filler: "
+                                  + QByteArray(17 * 1024, 'x')),
+              431);
+
+    // Sixteen idle connections are all it keeps; the next is turned away.
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < 16; ++i) {
+        idle.push_back(std::make_unique<QTcpSocket>());
+        idle.back()->connectToHost(QStringLiteral("127.0.0.1"), quint16(port));
+        ASSERT_TRUE(idle.back()->waitForConnected(5000));
+    }
+    EXPECT_EQ(RawStatus(port, "GET /api/settings HTTP/1.1\r\nHost: 127.0.0.1\r\n" + auth + "\r\n"), 503);
+    idle.clear();
+    EXPECT_TRUE(WaitUntil([&] { return Http(port, "GET", "/api/settings", kToken).status == 200; }, 10000));
+    EXPECT_FALSE(ActivityLog().contains(kToken));
 }

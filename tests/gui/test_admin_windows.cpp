@@ -58,9 +58,10 @@ void selectBank(QComboBox *combo, const QString &bank)
 
 TEST(AdminWindows, KeysOfTheAdministrationMenu)
 {
-    for (const char *key : {"ConIni", "TableSet", "BankExchange", "BankParamSet", "WorkDateChange", "SysParamSet"})
+    for (const char *key :
+         {"ConIni", "BusiSet", "TableSet", "BankExchange", "BankParamSet", "WorkDateChange", "SysParamSet"})
         EXPECT_TRUE(IsAdminWindowKey(QString::fromLatin1(key))) << key;
-    for (const char *key : {"Beps121", "BusiSet", "conini", ""})
+    for (const char *key : {"Beps121", "Afind", "conini", ""})
         EXPECT_FALSE(IsAdminWindowKey(QString::fromLatin1(key))) << key;
     TestRuntime runtime;
     const TAdminFollowUp nothing = RunAdminWindow(QStringLiteral("Beps121"), nullptr);

@@ -62,7 +62,7 @@ protected:
     }
 
     // Runs the desktop program to its end.
-    int run()
+    int run(const QString &scenario = {})
     {
         QTimer tester;
         QObject::connect(&tester, &QTimer::timeout, [this] {
@@ -83,7 +83,7 @@ protected:
             }
         });
         tester.start(20);
-        return RunDesktop();
+        return RunDesktop(scenario);
     }
 
     QTemporaryDir dir;
@@ -145,4 +145,40 @@ TEST_F(DesktopStart, EachStartFailureIsShownAndEndsTheProgram)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_FALSE(boxes.first().isEmpty());
     EXPECT_FALSE(signOnShown);
+}
+
+TEST_F(DesktopStart, AScenarioFileSetsTheReceiptsAndFaultsBeforeTheStartOrEndsItWhenMalformed)
+{
+    writeConfig(QStringLiteral("configini=1\r\nagentmode=1\r\ndatabase=quellmar.db\r\n"));
+    const QString settings = dir.filePath(QStringLiteral("businessset.ini"));
+    const auto write = [](const QString &path, const QByteArray &text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    const auto read = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    write(settings, "[business]\r\n990return=1\r\n121return=1\r\n");
+    const QString scenario = dir.filePath(QStringLiteral("scenario.ini"));
+
+    write(scenario, "[business]\r\n990return=0\r\n[FAULTS]\r\nseed=9\r\nlate=*,990,100,delay:50\r\n");
+    EXPECT_EQ(run(scenario), 0);
+    EXPECT_TRUE(signOnShown);
+    QByteArray applied = read(settings);
+    EXPECT_TRUE(applied.contains("990return=0")) << applied.toStdString();
+    EXPECT_FALSE(applied.contains("121return=1")) << "keys the scenario leaves out read as off";
+    EXPECT_TRUE(applied.contains("late=*,990,100,delay:50"));
+    EXPECT_TRUE(applied.contains("seed=9"));
+
+    // A malformed rule: shown, the program ends before the start, the file stays.
+    write(scenario, "[FAULTS]\r\nbroken=121,900,lots,drop\r\n");
+    signOnShown = false;
+    boxes.clear();
+    EXPECT_EQ(run(scenario), 2);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().contains(QStringLiteral("故障注入规则有误"))) << boxes.first().toStdString();
+    EXPECT_FALSE(signOnShown);
+    EXPECT_EQ(read(settings), applied);
 }

@@ -3,11 +3,16 @@
 // rewritten, and the seeded draws that make a run repeatable.
 
 #include "TestRuntime.h"
+#include "TransportFixture.h"
 
 #include "base/uBusinessSet.h"
 #include "base/uFaultRules.h"
 #include "base/uIniFile.h"
+#include "base/uSettings.h"
+#include "transport/uBase.h"
 #include "transport/uFaultInjector.h"
+#include "transport/uParticipantConnection.h"
+#include "transport/uTransport.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -123,4 +128,43 @@ TEST(FaultRules, TheSameSeedGivesTheSameFaultsAndRulesMatchByType)
     WriteSettings(runtime, "[FAULTS]\r\nonly=122,*,100,drop\r\n");
     EXPECT_FALSE(FaultInjector::Decide(QStringLiteral("121"), QStringLiteral("990")).rule);
     EXPECT_TRUE(FaultInjector::Decide(QStringLiteral("122"), QStringLiteral("990")).rule);
+}
+
+namespace {
+
+class ClientRoleFaults : public transport_test::TransportTest
+{
+};
+
+} // namespace
+
+TEST_F(ClientRoleFaults, ReceiptsHandedToTheServerRoleCopyPassTheSameRules)
+{
+    // This process is both: the client-role copy that answers, and the
+    // server-role copy whose agent server relays to the bank.
+    ASSERT_TRUE(runtime.transport().StartAgentServer(0));
+    Settings::SetAgentMode(0);
+    SetServerRow(bank.port(), 0, runtime.transport().AgentServer().Port());
+    WriteSettings(runtime, "[FAULTS]\r\nseed=3\r\ndouble=*,121,100,twice\r\ngone=*,990,100,drop\r\n"
+                           "cut=*,900,100,reset\r\n");
+
+    using transport_test::XmlMessage;
+    TBase().SendReceipt(XmlMessage(QStringLiteral("121"), QStringLiteral("CR1")));
+    ASSERT_TRUE(bank.waitForFrames(2));
+    TBase().SendReceipt(XmlMessage(QStringLiteral("990"), QStringLiteral("CR2")));
+    TBase().SendReceipt(XmlMessage(QStringLiteral("900"), QStringLiteral("CR3")));
+    // The reset closed the connection to the agent endpoint; the next
+    // receipt opens a new one.
+    TBase().SendReceipt(XmlMessage(QStringLiteral("121"), QStringLiteral("CR4")));
+    ASSERT_TRUE(bank.waitForFrames(4));
+    QStringList identifiers;
+    for (const QByteArray &frame : bank.frames())
+        identifiers << QString::fromUtf8(frame).section(QStringLiteral("<MsgId>"), 1).section(QStringLiteral("<"), 0, 0);
+    EXPECT_EQ(identifiers, (QStringList{"CR1", "CR1", "CR4", "CR4"}));
+    const QString log = ActivityLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("故障注入：规则 gone=*,990,100,drop")));
+    EXPECT_TRUE(log.contains(QStringLiteral("故障注入：规则 cut=*,900,100,reset")));
+    // Leave no agent connection thread behind for the tests after this one.
+    ServerRows().first().participant->Disconnect();
+    EXPECT_TRUE(transport_test::WaitFor([&] { return runtime.transport().AgentServer().ConnectionCount() == 0; }));
 }
