@@ -120,10 +120,47 @@ QString TrimText(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-QString ReadXmlElementText(const QString &text, qsizetype &from, const QString &name, bool consume)
+QString FoldedForSearch(const QString &text)
+{
+    QString folded = text;
+    for (QChar &c : folded) {
+        const char16_t unit = c.unicode();
+        if (unit >= u'A' && unit <= u'Z')
+            c = QChar(char16_t(unit + 32));
+        else if (unit == 0x212A) // KELVIN SIGN folds to k
+            c = QLatin1Char('k');
+        else if (unit == 0x017F) // LATIN SMALL LETTER LONG S folds to s
+            c = QLatin1Char('s');
+    }
+    return folded;
+}
+
+namespace {
+
+bool isAscii(const QString &text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// A case-insensitive search for the tag in text, on the folded text when
+// there is one and the tag is plain ASCII.
+qsizetype findTag(const QString &text, const QString &tag, qsizetype from, const QString *folded)
+{
+    if (folded && isAscii(tag))
+        return folded->indexOf(tag.toLower(), from, Qt::CaseSensitive);
+    return text.indexOf(tag, from, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QString ReadXmlElementText(const QString &text, qsizetype &from, const QString &name, bool consume,
+                           const QString *folded)
 {
     if (name == QLatin1String("DtlChckMsg")) {
-        const qsizetype at = text.indexOf(QLatin1String("<DtlChckMsg>"), from, Qt::CaseInsensitive);
+        const qsizetype at = findTag(text, QStringLiteral("<DtlChckMsg>"), from, folded);
         if (at < 0)
             return QString();
         return text.mid(at + 21, 1);
@@ -131,10 +168,10 @@ QString ReadXmlElementText(const QString &text, qsizetype &from, const QString &
 
     const QString startTag = QLatin1Char('<') + name + QLatin1Char('>');
     const QString endTag = QLatin1String("</") + name + QLatin1Char('>');
-    const qsizetype start = text.indexOf(startTag, from, Qt::CaseInsensitive);
+    const qsizetype start = findTag(text, startTag, from, folded);
     if (start < 0)
         return QString();
-    const qsizetype end = text.indexOf(endTag, from, Qt::CaseInsensitive);
+    const qsizetype end = findTag(text, endTag, from, folded);
     if (end < 0 || start >= end)
         return QString();
 
@@ -162,14 +199,15 @@ QString GetXmlElementText(QString &text, const QString &name, bool consume)
     return value;
 }
 
-TXmlAttributeElement ReadXmlAttributeElement(const QString &text, qsizetype &from, const QString &name)
+TXmlAttributeElement ReadXmlAttributeElement(const QString &text, qsizetype &from, const QString &name,
+                                             const QString *folded)
 {
     const QString startTag = QLatin1Char('<') + name + QLatin1Char(' ');
     const QString endTag = QLatin1String("</") + name + QLatin1Char('>');
-    const qsizetype start = text.indexOf(startTag, from, Qt::CaseInsensitive);
+    const qsizetype start = findTag(text, startTag, from, folded);
     if (start < 0)
         return {};
-    const qsizetype end = text.indexOf(endTag, from, Qt::CaseInsensitive);
+    const qsizetype end = findTag(text, endTag, from, folded);
     if (end < 0 || start >= end)
         return {};
 

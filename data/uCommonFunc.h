@@ -46,8 +46,19 @@ TXmlAttributeElement SplitXmlAttributeElement(QString &text, const QString &name
 // The same two readers over the part of text from `from` on, for reading one
 // text element after element: consuming moves `from` instead of cutting the
 // text, so a long message is not copied once per element.
-QString ReadXmlElementText(const QString &text, qsizetype &from, const QString &name, bool consume);
-TXmlAttributeElement ReadXmlAttributeElement(const QString &text, qsizetype &from, const QString &name);
+// `folded`, when given, is FoldedForSearch(text): the searches for tags of
+// plain ASCII names then run on it without regard to case at the speed of
+// exact searches, finding the same positions.
+QString ReadXmlElementText(const QString &text, qsizetype &from, const QString &name, bool consume,
+                           const QString *folded = nullptr);
+TXmlAttributeElement ReadXmlAttributeElement(const QString &text, qsizetype &from, const QString &name,
+                                             const QString *folded = nullptr);
+
+// The text with every character that matches an ASCII letter without
+// regard to case written as that small letter, one character for one (so
+// positions stay): a case-insensitive search for an ASCII needle is an
+// exact search of the small-letter needle in it.
+QString FoldedForSearch(const QString &text);
 
 // Formats the value with a one-argument text pattern such as "%-14s" (left
 // justified in 14) or "%8s" (right justified in 8); widths and precisions are

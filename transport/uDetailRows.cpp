@@ -96,6 +96,7 @@ QList<TDetailValue> ReadValues(const QString &text, const QString &type, const T
 {
     // Reading consumes the text element after element; the four types that
     // read attributes from a copy keep a second position for them.
+    const QString folded = FoldedForSearch(text);
     qsizetype working = 0;
     qsizetype attributeCopy = 0;
     qsizetype &attributeSource = readsAttributesFromCopy(type) ? attributeCopy : working;
@@ -113,12 +114,12 @@ QList<TDetailValue> ReadValues(const QString &text, const QString &type, const T
         value.tag = row.tag;
         value.order = row.order;
         if (row.mark == QLatin1String("7")) {
-            TXmlAttributeElement element = ReadXmlAttributeElement(text, attributeSource, row.tag);
+            TXmlAttributeElement element = ReadXmlAttributeElement(text, attributeSource, row.tag, &folded);
             value.value = std::move(element.value);
             value.addValue = std::move(element.attributeTemplate);
         } else {
             const QString fixed = fixedValue(type, row.mark);
-            value.value = fixed.isEmpty() ? ReadXmlElementText(text, working, row.tag, true) : fixed;
+            value.value = fixed.isEmpty() ? ReadXmlElementText(text, working, row.tag, true, &folded) : fixed;
         }
         values.append(value);
     }

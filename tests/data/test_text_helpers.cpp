@@ -437,3 +437,39 @@ TEST(ChoiceList, FillComboFromListSelectsTheFirstItem)
     EXPECT_TRUE(list.items.isEmpty());
     EXPECT_EQ(list.selected, -1);
 }
+
+// Reading element after element on the folded text finds what the plain
+// case-insensitive searches find, position for position.
+TEST(XmlReaders, FoldedTextReadsAsThePlainSearches)
+{
+    const char *texts[] = {
+        "<Doc><MsgId>M1</MsgId><Amt Ccy=\"CNY\">1.00</Amt><Ustrd>a</Ustrd><USTRD>b</USTRD></Doc>",
+        "<a<MsgId>x</MsgId><Nm>张三</nM><Amt Ccy=\"CNY\">2</AMT>",
+        "</MsgId><MsgId>late</MsgId><Nm>",
+        "<DtlChckMsg><NbOfTxs>7</NbOfTxs></DtlChckMsg><Amt >3</Amt>",
+        "<MsgId>no end",
+        "<\u212Aind>kelvin</kind><Kind>k</KIND>",
+        "",
+    };
+    const char *reads[] = {"MsgId", "Amt*", "Ustrd", "Ustrd", "Nm", "DtlChckMsg", "Kind", "Amt*", "Missing", "MsgId"};
+    for (const char *raw : texts) {
+        SCOPED_TRACE(raw);
+        const QString text = q(raw);
+        const QString folded = FoldedForSearch(text);
+        qsizetype plain = 0;
+        qsizetype quick = 0;
+        for (const char *read : reads) {
+            QString name = q(read);
+            if (name.endsWith(QLatin1Char('*'))) {
+                name.chop(1);
+                const TXmlAttributeElement a = ReadXmlAttributeElement(text, plain, name);
+                const TXmlAttributeElement b = ReadXmlAttributeElement(text, quick, name, &folded);
+                EXPECT_EQ(a.value, b.value);
+                EXPECT_EQ(a.attributeTemplate, b.attributeTemplate);
+            } else {
+                EXPECT_EQ(ReadXmlElementText(text, plain, name, true), ReadXmlElementText(text, quick, name, true, &folded));
+            }
+            EXPECT_EQ(plain, quick) << read;
+        }
+    }
+}
