@@ -43,7 +43,7 @@ void TConsoleInteraction::ShowMessage(TMessageKind kind, const QString &text)
     WriteLog(line);
 }
 
-bool TConsoleInteraction::Ask(const QString &question)
+bool TConsoleInteraction::Ask(const QString &question, TMessageKind)
 {
     const QString line = QuestionCaption() + QStringLiteral("：") + question
                          + (m_answer ? QStringLiteral(" -> 是") : QStringLiteral(" -> 否"));
@@ -72,10 +72,10 @@ void Show(const QString &text, TMessageKind kind)
         WriteLog(text);
 }
 
-bool Ask(const QString &question)
+bool Ask(const QString &question, TMessageKind kind)
 {
     if (TUserInteraction *interaction = g_current.load())
-        return interaction->Ask(question);
+        return interaction->Ask(question, kind);
     WriteLog(QuestionCaption() + QStringLiteral("：") + question);
     return false;
 }

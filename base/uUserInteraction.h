@@ -26,8 +26,9 @@ public:
     // Shows a message; may be called from any thread, never waits for the
     // user when called off the thread that shows it.
     virtual void ShowMessage(TMessageKind kind, const QString &text) = 0;
-    // Asks a yes/no question; true for yes.
-    virtual bool Ask(const QString &question) = 0;
+    // Asks a yes/no question; true for yes. The kind chooses the box's
+    // icon: a question mark for Plain, else the icon of the message kind.
+    virtual bool Ask(const QString &question, TMessageKind kind = TMessageKind::Plain) = 0;
 };
 
 // Writes each message to stderr and the activity log; answers every
@@ -37,7 +38,7 @@ class TConsoleInteraction : public TUserInteraction
 public:
     explicit TConsoleInteraction(bool answer = false) : m_answer(answer) {}
     void ShowMessage(TMessageKind kind, const QString &text) override;
-    bool Ask(const QString &question) override;
+    bool Ask(const QString &question, TMessageKind kind = TMessageKind::Plain) override;
 
 private:
     bool m_answer;
@@ -50,7 +51,7 @@ class TQuietInteraction : public TUserInteraction
 {
 public:
     void ShowMessage(TMessageKind, const QString &) override {}
-    bool Ask(const QString &) override { return false; }
+    bool Ask(const QString &, TMessageKind = TMessageKind::Plain) override { return false; }
 };
 
 // The interaction of the running program. Without one installed, messages
@@ -61,6 +62,6 @@ void Install(TUserInteraction *interaction);
 TUserInteraction *Current();
 
 void Show(const QString &text, TMessageKind kind = TMessageKind::Plain);
-bool Ask(const QString &question);
+bool Ask(const QString &question, TMessageKind kind = TMessageKind::Plain);
 
 } // namespace UserInteraction

@@ -29,12 +29,17 @@ void TGuiInteraction::showNow(TMessageKind kind, const QString &text)
     }
 }
 
-bool TGuiInteraction::askNow(const QString &question)
+bool TGuiInteraction::askNow(const QString &question, TMessageKind kind)
 {
     QWidget *parent = m_parent ? m_parent.data() : QApplication::activeWindow();
-    return QMessageBox::question(parent, QuestionCaption(), question, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No)
-           == QMessageBox::Yes;
+    QMessageBox::Icon icon = QMessageBox::Question;
+    if (kind == TMessageKind::Information)
+        icon = QMessageBox::Information;
+    else if (kind == TMessageKind::Error)
+        icon = QMessageBox::Critical;
+    QMessageBox box(icon, QuestionCaption(), question, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void TGuiInteraction::ShowMessage(TMessageKind kind, const QString &text)
@@ -46,12 +51,12 @@ void TGuiInteraction::ShowMessage(TMessageKind kind, const QString &text)
     QMetaObject::invokeMethod(qApp, [this, kind, text] { showNow(kind, text); }, Qt::QueuedConnection);
 }
 
-bool TGuiInteraction::Ask(const QString &question)
+bool TGuiInteraction::Ask(const QString &question, TMessageKind kind)
 {
     if (onGuiThread())
-        return askNow(question);
+        return askNow(question, kind);
     bool answer = false;
     QMetaObject::invokeMethod(
-        qApp, [this, &answer, question] { answer = askNow(question); }, Qt::BlockingQueuedConnection);
+        qApp, [this, &answer, question, kind] { answer = askNow(question, kind); }, Qt::BlockingQueuedConnection);
     return answer;
 }

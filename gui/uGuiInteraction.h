@@ -16,11 +16,11 @@ public:
     void SetParent(QWidget *parent) { m_parent = parent; }
 
     void ShowMessage(TMessageKind kind, const QString &text) override;
-    bool Ask(const QString &question) override;
+    bool Ask(const QString &question, TMessageKind kind = TMessageKind::Plain) override;
 
 private:
     void showNow(TMessageKind kind, const QString &text);
-    bool askNow(const QString &question);
+    bool askNow(const QString &question, TMessageKind kind);
 
     QPointer<QWidget> m_parent;
 };

@@ -32,7 +32,8 @@ TfrmRowEditor::TfrmRowEditor(TRowEditorController &controller, const QString &me
     auto *content = new QWidget;
     auto *form = new QFormLayout(content);
     for (const TFieldRow &row : controller.Fields()) {
-        TWidgetField *field = CreateFieldWidget(row, content);
+        TWidgetField *field = controller.IsCombo(row.name) ? CreateComboWidget(row, content)
+                                                           : CreateFieldWidget(row, content);
         form->addRow(new QLabel(row.displayName + (row.mandatory ? QStringLiteral(" *") : QString()), content),
                      field->Widget());
         field->Widget()->setEnabled(!row.generated);

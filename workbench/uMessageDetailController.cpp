@@ -234,6 +234,10 @@ std::unique_ptr<TRowEditorController> TMessageDetailController::RowEditor(int gr
     if (!grid)
         return nullptr;
     auto editor = std::make_unique<TRowEditorController>(m_engine, *grid, mode, group, 0, &m_childList);
+    // The row's lists and rules read the window's fields (a business type);
+    // a nested row changed: the window's totals follow.
+    editor->parentValue = [this](const QString &name) { return FieldValue(name); };
+    editor->onNestedChanged = [this] { RecomputeTotals(GridRows()); };
     if (rowEditorChecks) {
         TRowEditorController *target = editor.get();
         editor->ownChecks = [this, target] { return rowEditorChecks(*target); };

@@ -87,7 +87,7 @@ bool TMessageListController::Delete(int position)
         UserInteraction::Show(QStringLiteral("第一行默认值不能被删除"), TMessageKind::Information);
         return false;
     }
-    if (!Member().addAndDelete || !UserInteraction::Ask(QStringLiteral("是否删除？")))
+    if (!Member().addAndDelete || !UserInteraction::Ask(QStringLiteral("是否删除？"), Member().boxKind))
         return false;
     const bool deleted = m_engine.DeleteStored(position);
     BeginQuery(m_query);

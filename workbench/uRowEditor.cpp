@@ -3,6 +3,7 @@
 #include "base/uUserInteraction.h"
 #include "compose/uChildList.h"
 #include "compose/uIbpsDetail.h"
+#include "data/uChoiceList.h"
 
 TRowEditorController::TRowEditorController(TMessageEngine &engine, TStringGrid &parentGrid, TRowMode mode, int group,
                                            int childGroup, TChildList *childList)
@@ -62,9 +63,75 @@ TStringGrid *TRowEditorController::ChildGrid(int childGroup)
     return nullptr;
 }
 
+bool TRowEditorController::IsCombo(const QString &name) const
+{
+    return ComboListOf(m_engine.Member(), name, nullptr);
+}
+
+QString TRowEditorController::FieldValue(const QString &name) const
+{
+    const int index = m_binder.IndexOfName(name);
+    if (index >= 0)
+        return TIbpsControl::ValueOf(*m_binder.ControlAt(index));
+    return parentValue ? parentValue(name) : m_engine.Value(name);
+}
+
+void TRowEditorController::fillCombos()
+{
+    for (int i = 0; i < m_binder.Count(); ++i) {
+        TFieldControl *control = m_binder.ControlAt(i);
+        TComboList list;
+        if (control->Kind() != TControlKind::Combo || !ComboListOf(m_engine.Member(), m_binder.NameAt(i), &list))
+            continue;
+        // A business-kind box follows the business type of the parent window.
+        RefillCombo(m_binder.NameAt(i), list, list.contextField.isEmpty() ? QString() : FieldValue(list.contextField));
+        control->changeHandler = [this] { RunRowRules(); };
+    }
+}
+
+void TRowEditorController::RefillCombo(const QString &name, const TComboList &list, const QString &context)
+{
+    const int index = m_binder.IndexOfName(name);
+    if (index < 0 || m_binder.ControlAt(index)->Kind() != TControlKind::Combo)
+        return;
+    const QString source = QString::number(int(list.source)) + QLatin1Char('|') + list.name + QLatin1Char('|') + context;
+    if (m_comboSource.value(name) == source && m_comboSource.contains(name))
+        return;
+    m_comboSource.insert(name, source);
+    TFieldControl &combo = *m_binder.ControlAt(index);
+    const QString code = TIbpsControl::ValueOf(combo);
+    const QStringList items = ComboItems(list, m_engine.Member(), context);
+    const bool quiet = m_quiet;
+    m_quiet = true;
+    combo.SetItems(items);
+    int found = -1;
+    for (int i = 0; i < items.size() && found < 0; ++i)
+        if (!code.isEmpty() && SplitCodeText(items.at(i), true) == code)
+            found = i;
+    if (found >= 0)
+        combo.SetCurrentIndex(found);
+    else if (list.source == TListSource::BusinessKinds && !items.isEmpty())
+        combo.SetCurrentIndex(0);
+    else if (!code.isEmpty() && combo.FreeText())
+        combo.SetText(code);
+    m_quiet = quiet;
+}
+
+void TRowEditorController::RunRowRules()
+{
+    if (m_quiet || m_childGroup > 0)
+        return;
+    m_quiet = true; // the rules' own changes of combo boxes run nothing
+    ApplyListRowRules(m_engine.Member(), m_group, *this);
+    m_quiet = false;
+}
+
 void TRowEditorController::Start()
 {
+    fillCombos();
+    m_quiet = true;
     RowToControls(m_parent, m_binder);
+    m_quiet = false;
     // Add and Modify alike start from the nested rows of the current row.
     for (TNested &nested : m_nested) {
         ClearGrid(nested.grid, true);
@@ -72,6 +139,7 @@ void TRowEditorController::Start()
             GridFromChildList(nested.grid, *m_childList, nested.childGroup, m_parent.Row());
         nested.grid.SetRow(1);
     }
+    RunRowRules();
 }
 
 bool TRowEditorController::Accept()
@@ -89,6 +157,8 @@ bool TRowEditorController::Accept()
     m_parent.SetRow(row);
     for (const TNested &nested : m_nested)
         GridToChildList(nested.grid, *m_childList, nested.childGroup, row);
+    if (m_childGroup > 0)
+        NestedChanged();
     return true;
 }
 
@@ -97,11 +167,23 @@ std::unique_ptr<TRowEditorController> TRowEditorController::ChildEditor(int chil
     TStringGrid *grid = ChildGrid(childGroup);
     if (!grid)
         return nullptr;
-    return std::make_unique<TRowEditorController>(m_engine, *grid, mode, m_group, childGroup, nullptr);
+    auto editor = std::make_unique<TRowEditorController>(m_engine, *grid, mode, m_group, childGroup, nullptr);
+    editor->parentValue = [this](const QString &name) { return FieldValue(name); };
+    editor->onNestedChanged = [this] { NestedChanged(); };
+    return editor;
 }
 
 bool TRowEditorController::DeleteChildRow(int childGroup)
 {
     TStringGrid *grid = ChildGrid(childGroup);
-    return grid && DeleteCurrentRow(*grid);
+    if (!grid || !DeleteCurrentRow(*grid))
+        return false;
+    NestedChanged();
+    return true;
+}
+
+void TRowEditorController::NestedChanged()
+{
+    if (onNestedChanged)
+        onNestedChanged();
 }

@@ -218,6 +218,10 @@ TEST_F(MessageWindowTest, NewGenerateSaveListAndDelete)
         list->SetCurrentPosition(2);
         list->btnDel->click();
         EXPECT_EQ(runtime.interaction().asked(), QStringList{"是否删除？"});
+        // First-generation windows ask and refuse with the information icon.
+        const TMessageKind kind = member.engine == TEngineKind::Cmt ? TMessageKind::Information : TMessageKind::Plain;
+        EXPECT_EQ(runtime.interaction().askedKinds(), QList<TMessageKind>{kind});
+        EXPECT_EQ(runtime.interaction().shownWithKinds().value(0).kind, TMessageKind::Information);
         EXPECT_EQ(list->sgrdList->rowCount(), 1);
     }
 }

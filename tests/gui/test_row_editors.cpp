@@ -14,6 +14,7 @@
 #include "gui/uStringGridView.h"
 #include "workbench/uMessageMembers.h"
 
+#include <QComboBox>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -184,6 +185,55 @@ TEST_F(RowEditorWindowTest, NestedRowEditorAddsUnderTheListRow)
     EXPECT_EQ(preview.count("<OthrAcctInf>"), 2);
     EXPECT_LT(preview.indexOf("窗口清算账户"), preview.indexOf("测试银行非清算账户"));
     EXPECT_LT(preview.indexOf("测试银行非清算账户"), preview.indexOf("窗口子账户"));
+}
+
+// BEPS 381's list-row editor: 业务状态 is a combo box with the type's
+// statuses, and the row's rule follows it when the editor shows and when
+// the tester picks another status: the refusal fields open only for PR09.
+TEST_F(RowEditorWindowTest, ListRowEditorCombosFollowTheRowRules)
+{
+    TfrmMessageList list(*FindMessageMember("Beps381"));
+    ASSERT_TRUE(list.Controller().IsOpen());
+    ModalScript script;
+    script.on<TfrmMessageDetail>("frmBeps381Detail", [&](TfrmMessageDetail *detail) {
+        detail->Grid(1)->setCurrentCell(0, 0);
+        Button(detail, "btnRowModify1")->click();
+    });
+    script.on<TfrmRowEditor>("frmBeps381DetailList", [&](TfrmRowEditor *editor) {
+        TWidgetField *status = editor->Field("业务状态");
+        TWidgetField *code = editor->Field("业务拒绝处理码");
+        TWidgetField *reason = editor->Field("业务拒绝信息");
+        ASSERT_TRUE(status && code && reason);
+        auto *combo = qobject_cast<QComboBox *>(status->Widget());
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(status->Items(), (QStringList{"PR02-已付款", "PR09-已拒绝"}));
+        // At show: the rule matches the row's status.
+        const bool refused = TIbpsControl::ValueOf(*status) == "PR09";
+        EXPECT_EQ(reason->Widget()->isEnabled(), refused);
+
+        combo->setCurrentIndex(1); // PR09
+        EXPECT_TRUE(code->Widget()->isEnabled());
+        EXPECT_TRUE(reason->Widget()->isEnabled());
+        reason->SetText("拒绝原因");
+        combo->setCurrentIndex(0); // PR02: the refusal is cleared and locked
+        EXPECT_FALSE(code->Widget()->isEnabled());
+        EXPECT_FALSE(reason->Widget()->isEnabled());
+        EXPECT_EQ(reason->Text(), "");
+        combo->setCurrentIndex(1);
+        reason->SetText("账户已销户");
+        if (code->Text().trimmed().isEmpty() && !code->Items().isEmpty())
+            code->SetCurrentIndex(code->Items().size() - 1);
+        FillMandatory(editor->Controller().Binder());
+        editor->btnOK->click();
+    });
+    script.on<TfrmMessageDetail>("frmBeps381Detail", [&](TfrmMessageDetail *detail) {
+        EXPECT_EQ(Cell(detail->Grid(1), 0, "业务状态"), "PR09");
+        EXPECT_EQ(Cell(detail->Grid(1), 0, "业务拒绝信息"), "账户已销户");
+        detail->btnClose->click();
+    });
+    list.SetCurrentPosition(1);
+    list.btnAdd->click();
+    ASSERT_TRUE(script.finished()) << runtime.interaction().shown().join("|").toStdString();
 }
 
 namespace {

@@ -24,10 +24,11 @@ public:
         m_shown.append({kind, text});
     }
 
-    bool Ask(const QString &question) override
+    bool Ask(const QString &question, TMessageKind kind = TMessageKind::Plain) override
     {
         QMutexLocker guard(&m_lock);
         m_asked.append(question);
+        m_askedKinds.append(kind);
         if (m_answers.empty())
             return false;
         const bool answer = m_answers.front();
@@ -54,11 +55,18 @@ public:
         QMutexLocker guard(&m_lock);
         return m_asked;
     }
+    // The kinds of the questions asked, in the order of asked().
+    QList<TMessageKind> askedKinds()
+    {
+        QMutexLocker guard(&m_lock);
+        return m_askedKinds;
+    }
     void clear()
     {
         QMutexLocker guard(&m_lock);
         m_shown.clear();
         m_asked.clear();
+        m_askedKinds.clear();
     }
     // The answers to the next questions, in order.
     void answerNext(std::initializer_list<bool> answers)
@@ -71,5 +79,6 @@ private:
     QMutex m_lock;
     QList<TShown> m_shown;
     QStringList m_asked;
+    QList<TMessageKind> m_askedKinds;
     std::deque<bool> m_answers;
 };

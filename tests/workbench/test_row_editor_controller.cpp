@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -212,6 +213,14 @@ TEST_F(RowEditorTest, NestedRowsBuildUnderTheirListRow)
     {
         // 修改 of row 1: its nested row renamed, a second one added.
         Editor row(detail->RowEditor(1, TRowMode::Modify));
+        // Each nested 确定 and 删除 has the window recompute its totals.
+        int nestedChanges = 0;
+        const std::function<void()> recompute = row.controller->onNestedChanged;
+        ASSERT_TRUE(recompute);
+        row.controller->onNestedChanged = [&] {
+            ++nestedChanges;
+            recompute();
+        };
         EXPECT_EQ(row.controller->ChildGroups(), QList<int>{1});
         TStringGrid *nested = row.controller->ChildGrid(1);
         ASSERT_EQ(nested->RowCount(), 2);
@@ -229,7 +238,17 @@ TEST_F(RowEditorTest, NestedRowsBuildUnderTheirListRow)
             ASSERT_TRUE(child.accept());
         }
         ASSERT_EQ(nested->RowCount(), 3);
+        EXPECT_EQ(nestedChanges, 2);
+        nested->SetRow(2);
+        ASSERT_TRUE(row.controller->DeleteChildRow(1));
+        EXPECT_EQ(nestedChanges, 3);
+        {
+            Editor child(row.controller->ChildEditor(1, TRowMode::Add));
+            child.set("非清算账户名称", "子甲2");
+            ASSERT_TRUE(child.accept());
+        }
         ASSERT_TRUE(row.accept());
+        EXPECT_EQ(nestedChanges, 4); // the list row's own 确定 is the window's ListChanged
     }
     EXPECT_EQ(nestedNames(*detail, 1), (QStringList{"子甲1", "子甲2"}));
 
