@@ -220,6 +220,16 @@ TEST_F(FaultTest, ResetRuleClosesTheConnectionAndTheNextReceiptGoesOutOnAFreshOn
                               20000))
             << identifier.toStdString();
     }
+    // A 990 and the 603 after the reset come on different connections,
+    // read by different threads of the bank: the 990 may land a moment later.
+    auto every990 = [&] {
+        const TReceiptTally seen(bank.Frames());
+        for (const QString &identifier : load)
+            if (seen.Count(QStringLiteral("990"), identifier) != 1)
+                return false;
+        return true;
+    };
+    WaitUntil(every990, 5000);
     const TReceiptTally tally(bank.Frames());
     for (const QString &identifier : load)
         EXPECT_EQ(tally.Count(QStringLiteral("990"), identifier), 1) << identifier.toStdString();

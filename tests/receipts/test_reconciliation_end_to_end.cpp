@@ -11,6 +11,9 @@
 #include "data/uParams.h"
 #include "receipts/uReceiptHeader.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 using namespace receipt_test;
 using reconciliation_test::GroupHeader;
 using reconciliation_test::kBank;
@@ -67,6 +70,19 @@ protected:
         OpenQuery(sql, rows, binds);
         return rows.firstValue().toInt();
     }
+
+    // Receipts' rows are committed with their batch, just after the receipt
+    // leaves: the count the store reaches within a few seconds.
+    int SettledCount(const QString &sql, int expected)
+    {
+        QDeadlineTimer deadline(5000);
+        int count = Count(sql);
+        while (count != expected && !deadline.hasExpired()) {
+            QThread::msleep(10);
+            count = Count(sql);
+        }
+        return count;
+    }
 };
 
 TEST_F(ReconciliationEndToEnd, A710GetsItsConfirmationThenA711CountingTheStoredTraffic)
@@ -122,7 +138,7 @@ TEST_F(ReconciliationEndToEnd, A710GetsItsConfirmationThenA711CountingTheStoredT
 
     // The request was stored as received; the reply as sent.
     EXPECT_EQ(Count(QStringLiteral("select count(*) from rcvinfo where ibpstype='710' and ibpsno=?"), {kRequest710Id}), 1);
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from sndinfo where ibpstype='711'")), 1);
+    EXPECT_EQ(SettledCount(QStringLiteral("select count(*) from sndinfo where ibpstype='711'"), 1), 1);
 }
 
 TEST_F(ReconciliationEndToEnd, A714ForTwoStoredMessagesGetsOneFrameWithTwo715sCarryingTheirTexts)
