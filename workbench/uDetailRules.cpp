@@ -917,3 +917,19 @@ QString AddendaPageTitle(const TMessageMember &member, const QString &code)
                                                                           : QStringLiteral("附加数据");
     return code.isEmpty() ? caption : caption + QLatin1Char(' ') + code;
 }
+
+void RefillKeepingCode(TFieldControl &combo, const TComboList &list, const QStringList &items)
+{
+    const QString code = TIbpsControl::ValueOf(combo);
+    combo.SetItems(items);
+    int found = -1;
+    for (int i = 0; i < items.size() && found < 0; ++i)
+        if (!code.isEmpty() && SplitCodeText(items.at(i), true) == code)
+            found = i;
+    if (found >= 0)
+        combo.SetCurrentIndex(found);
+    else if (list.source == TListSource::BusinessKinds && !items.isEmpty())
+        combo.SetCurrentIndex(0);
+    else if (!code.isEmpty() && combo.FreeText())
+        combo.SetText(code);
+}

@@ -40,6 +40,11 @@ bool ComboListOf(const TMessageMember &member, const QString &element, TComboLis
 // The entries of a list ("code-name"). `context` is the value of the list's
 // context field (a business type, a system code, a message type).
 QStringList ComboItems(const TComboList &list, const TMessageMember &member, const QString &context = {});
+class TFieldControl;
+// Gives a combo box new entries. The code it held stays chosen when the
+// new entries have it; a business kind falls back to the first kind; any
+// other keeps its text when the box takes free text.
+void RefillKeepingCode(TFieldControl &combo, const TComboList &list, const QStringList &items);
 
 // ------------------------------------------------------------ list grids
 

@@ -321,23 +321,9 @@ void TMessageDetailController::RefillCombo(const QString &name, const TComboList
         return;
     m_comboSource.insert(name, source);
     TFieldControl &combo = *m_binder.ControlAt(index);
-    const QString code = TIbpsControl::ValueOf(combo);
-    const QStringList items = ComboItems(list, Member(), context);
     const bool quiet = m_quiet;
     m_quiet = true;
-    combo.SetItems(items);
-    // The code the box held stays chosen when the new entries have it; a
-    // business kind falls back to the first kind; any other keeps its text.
-    int found = -1;
-    for (int i = 0; i < items.size() && found < 0; ++i)
-        if (!code.isEmpty() && SplitCodeText(items.at(i), true) == code)
-            found = i;
-    if (found >= 0)
-        combo.SetCurrentIndex(found);
-    else if (list.source == TListSource::BusinessKinds && !items.isEmpty())
-        combo.SetCurrentIndex(0);
-    else if (!code.isEmpty() && combo.FreeText())
-        combo.SetText(code);
+    RefillKeepingCode(combo, list, ComboItems(list, Member(), context));
     m_quiet = quiet;
 }
 
