@@ -9,6 +9,9 @@ namespace Clock {
 
 QDateTime now();
 
+// True while a replacement clock is installed.
+bool IsReplaced();
+
 // Installs a replacement clock; an empty function restores the system clock.
 void setSource(std::function<QDateTime()> source);
 

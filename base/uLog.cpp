@@ -10,9 +10,12 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QReadWriteLock>
+#include <QVarLengthArray>
 
 #include <atomic>
 #include <initializer_list>
+#include <limits>
+#include <span>
 #include <cstdio>
 
 namespace {
@@ -122,7 +125,7 @@ bool flushBatch(TLogBatch &batch)
 
 // Appends a whole line, made of its pieces (ending included), now or to the
 // held lines of the batch; the pieces are encoded straight into the bytes.
-bool appendOrHold(TLogBatch &batch, const QString &path, std::initializer_list<QStringView> pieces)
+bool appendOrHold(TLogBatch &batch, const QString &path, std::span<const QStringView> pieces)
 {
     if (batch.depth == 0) {
         QByteArray bytes;
@@ -225,21 +228,66 @@ QString errorLogPath()
 
 } // namespace Logs
 
+namespace {
+
+struct TStampNow
+{
+    QDateTime at;
+    QString stamp;
+};
+
+// Now and its stamp. Lines come many to a millisecond: while the system
+// clock serves, the thread's last stamp serves again within the same one.
+const TStampNow &stampNow()
+{
+    thread_local TStampNow last;
+    thread_local qint64 lastMillis = std::numeric_limits<qint64>::min();
+    if (Clock::IsReplaced()) {
+        last.at = Clock::now();
+        last.stamp = Logs::stampWithMillis(last.at);
+        lastMillis = std::numeric_limits<qint64>::min();
+        return last;
+    }
+    const qint64 millis = QDateTime::currentMSecsSinceEpoch();
+    if (millis != lastMillis) {
+        last.at = QDateTime::fromMSecsSinceEpoch(millis);
+        last.stamp = Logs::stampWithMillis(last.at);
+        lastMillis = millis;
+    }
+    return last;
+}
+
+} // namespace
+
 bool WriteLog(const QString &text)
 {
-    const QDateTime at = Clock::now();
-    const QString stamp = Logs::stampWithMillis(at);
+    const TStampNow &now = stampNow();
+    const QDateTime &at = now.at;
+    const QString &stamp = now.stamp;
     if (g_echo.load(std::memory_order_relaxed)) {
         const QByteArray local = (stamp + QStringLiteral(" : ") + text).toLocal8Bit();
         std::fprintf(stderr, "%s\n", local.constData());
     }
-    return appendOrHold(t_activityBatch, dailyPaths(at).activity, {stamp, u" : ", text, u"\r\n"});
+    const QStringView pieces[] = {stamp, u" : ", text, u"\r\n"};
+    return appendOrHold(t_activityBatch, dailyPaths(at).activity, pieces);
 }
 
 bool WriteSqlLog(const QString &text)
 {
-    const QDateTime at = Clock::now();
-    return appendOrHold(t_sqlBatch, dailyPaths(at).sql, {Logs::stampWithMillis(at), u" :", text, u"\r\n"});
+    const TStampNow &now = stampNow();
+    const QStringView pieces[] = {now.stamp, u" :", text, u"\r\n"};
+    return appendOrHold(t_sqlBatch, dailyPaths(now.at).sql, pieces);
+}
+
+bool WriteSqlLogPieces(std::span<const QStringView> text)
+{
+    const TStampNow &now = stampNow();
+    QVarLengthArray<QStringView, 72> pieces;
+    pieces.append(now.stamp);
+    pieces.append(u" :");
+    pieces.append(text.data(), qsizetype(text.size()));
+    pieces.append(u"\r\n");
+    return appendOrHold(t_sqlBatch, dailyPaths(now.at).sql, std::span<const QStringView>(pieces.constData(), pieces.size()));
 }
 
 bool WriteSqlLogNow(const QString &text)

@@ -2,6 +2,9 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
+
+#include <span>
 
 // The three text logs. The activity and SQL logs are daily files in the
 // "Log" folder beneath the base folder; "err.log" lies in the base folder
@@ -34,6 +37,9 @@ bool WriteLog(const QString &text);
 // thread (see BeginSqlLogBatch) the line, stamped now, is held back and
 // written with the batch; the result is then true.
 bool WriteSqlLog(const QString &text);
+
+// WriteSqlLog of the text made of `text`'s pieces, without joining them first.
+bool WriteSqlLogPieces(std::span<const QStringView> text);
 
 // Writes the lines held back so far, then this one, at once; false when the
 // line could not be written.

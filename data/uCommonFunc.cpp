@@ -3,6 +3,7 @@
 #include "base/uGbk.h"
 
 #include <QUuid>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -154,6 +155,44 @@ qsizetype findTag(const QString &text, const QString &tag, qsizetype from, const
     return text.indexOf(tag, from, Qt::CaseInsensitive);
 }
 
+// "<name>" or "</name>" built on the stack; ASCII names are lower-cased, so
+// the tag can be searched for exactly in a folded text (and, as any
+// case-insensitive search, in the text itself).
+class TTagText
+{
+public:
+    TTagText(QStringView name, bool end)
+    {
+        m_chars.append(u'<');
+        if (end)
+            m_chars.append(u'/');
+        for (const QChar c : name) {
+            const char16_t u = c.unicode();
+            m_ascii = m_ascii && u < 0x80;
+            m_chars.append(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+        }
+        m_chars.append(u'>');
+        if (!m_ascii) { // keep the name as given; only ASCII is folded
+            m_chars.resize(end ? 2 : 1);
+            for (const QChar c : name)
+                m_chars.append(c.unicode());
+            m_chars.append(u'>');
+        }
+    }
+    QStringView View() const { return QStringView(m_chars.constData(), m_chars.size()); }
+    qsizetype Size() const { return m_chars.size(); }
+    qsizetype FindIn(const QString &text, qsizetype from, const QString *folded) const
+    {
+        if (folded && m_ascii)
+            return QStringView(*folded).indexOf(View(), from, Qt::CaseSensitive);
+        return QStringView(text).indexOf(View(), from, Qt::CaseInsensitive);
+    }
+
+private:
+    QVarLengthArray<char16_t, 64> m_chars;
+    bool m_ascii = true;
+};
+
 } // namespace
 
 QString ReadXmlElementText(const QString &text, qsizetype &from, const QString &name, bool consume,
@@ -166,16 +205,15 @@ QString ReadXmlElementText(const QString &text, qsizetype &from, const QString &
         return text.mid(at + 21, 1);
     }
 
-    const QString startTag = QLatin1Char('<') + name + QLatin1Char('>');
-    const QString endTag = QLatin1String("</") + name + QLatin1Char('>');
-    const qsizetype start = findTag(text, startTag, from, folded);
+    const TTagText startTag(name, false);
+    const qsizetype start = startTag.FindIn(text, from, folded);
     if (start < 0)
         return QString();
-    const qsizetype end = findTag(text, endTag, from, folded);
+    const qsizetype end = TTagText(name, true).FindIn(text, from, folded);
     if (end < 0 || start >= end)
         return QString();
 
-    const qsizetype valueStart = start + startTag.size();
+    const qsizetype valueStart = start + startTag.Size();
     QStringView value = QStringView(text).mid(valueStart, qMax<qsizetype>(end - valueStart, 0));
     if (consume)
         from = qMin(end + 4, text.size()); // up to "</" and two characters of the name

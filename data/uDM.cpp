@@ -13,6 +13,7 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <QThreadStorage>
+#include <QVarLengthArray>
 
 #include <sqlite3.h>
 
@@ -212,49 +213,54 @@ sqlite3_stmt *cachedStatement(ThreadConnection &holder, sqlite3 *db, const QStri
     return statement;
 }
 
+// Binds one value at `position` (from 1). Texts are copied by SQLite unless
+// `textsOutliveStep`: then they are bound in place, and the caller keeps
+// the value alive until the statement is reset.
+void bindValue(sqlite3 *db, sqlite3_stmt *statement, int position, const QVariant &value, bool textsOutliveStep)
+{
+    int result;
+    if (value.isNull()) {
+        result = sqlite3_bind_null(statement, position);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+            result = sqlite3_bind_int64(statement, position, value.toLongLong());
+            break;
+        case QMetaType::Double:
+            result = sqlite3_bind_double(statement, position, value.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            result = sqlite3_bind_blob(statement, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QString: {
+            const QString &text = *static_cast<const QString *>(value.constData());
+            result = sqlite3_bind_text16(statement, position, text.utf16(), int(text.size() * sizeof(char16_t)),
+                                         textsOutliveStep ? SQLITE_STATIC : SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QString text = value.toString();
+            result = sqlite3_bind_text16(statement, position, text.utf16(), int(text.size() * sizeof(char16_t)),
+                                         SQLITE_TRANSIENT);
+        }
+        }
+    }
+    if (result != SQLITE_OK)
+        failStatement(db, "Unable to bind parameters");
+}
+
 void bindValues(sqlite3 *db, sqlite3_stmt *statement, const QVariantList &binds)
 {
     if (binds.size() != sqlite3_bind_parameter_count(statement))
         throw TDbError(QStringLiteral("QSqlError.StatementError"), QStringLiteral("Parameter count mismatch"));
-    for (int i = 0; i < binds.size(); ++i) {
-        const QVariant &value = binds[i];
-        const int position = i + 1;
-        int result;
-        if (value.isNull()) {
-            result = sqlite3_bind_null(statement, position);
-        } else {
-            switch (value.typeId()) {
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-            case QMetaType::Bool:
-                result = sqlite3_bind_int64(statement, position, value.toLongLong());
-                break;
-            case QMetaType::Double:
-                result = sqlite3_bind_double(statement, position, value.toDouble());
-                break;
-            case QMetaType::QByteArray: {
-                const QByteArray bytes = value.toByteArray();
-                result = sqlite3_bind_blob(statement, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            case QMetaType::QString: {
-                const QString &text = *static_cast<const QString *>(value.constData());
-                result = sqlite3_bind_text16(statement, position, text.utf16(), int(text.size() * sizeof(char16_t)),
-                                             SQLITE_TRANSIENT);
-                break;
-            }
-            default: {
-                const QString text = value.toString();
-                result = sqlite3_bind_text16(statement, position, text.utf16(), int(text.size() * sizeof(char16_t)),
-                                             SQLITE_TRANSIENT);
-            }
-            }
-        }
-        if (result != SQLITE_OK)
-            failStatement(db, "Unable to bind parameters");
-    }
+    for (int i = 0; i < binds.size(); ++i)
+        bindValue(db, statement, i + 1, binds[i], false);
 }
 
 QString columnText(sqlite3_stmt *statement, int column)
@@ -387,30 +393,33 @@ QString bindText(const QVariant &value)
     }
 }
 
-// The statement as it runs, values shown in place of their "?" for the SQL log.
-QString loggedStatement(const QString &sql, const QVariantList &binds)
+// Writes the statement as it runs to the SQL log, values shown in place of
+// their "?", as pieces of the statement and its values (a stored message's
+// whole text is one of them; nothing is copied before it is encoded).
+void logStatement(const QString &sql, const QVariantList &binds)
 {
-    if (binds.isEmpty())
-        return sql;
-    // The values go straight into one buffer made large enough up front (a
-    // stored message's whole text is one of them).
-    qsizetype size = sql.size();
-    for (const QVariant &bind : binds)
-        size += bind.typeId() == QMetaType::QString ? static_cast<const QString *>(bind.constData())->size() + 8 : 24;
-    QString out;
-    out.reserve(size);
-    auto appendValue = [&out](const QVariant &value) {
+    if (binds.isEmpty()) {
+        WriteSqlLog(sql);
+        return;
+    }
+    QVarLengthArray<QString, 8> kept; // texts of values that are not strings
+    kept.reserve(binds.size());       // never moves: pieces point into it
+    QVarLengthArray<QStringView, 64> pieces;
+    auto appendValue = [&](const QVariant &value) {
         if (value.typeId() == QMetaType::QString && !value.isNull()) {
             const QString &text = *static_cast<const QString *>(value.constData());
-            out.append(QLatin1Char('\''));
+            pieces.append(u"'");
             qsizetype copied = 0;
             for (qsizetype at = text.indexOf(QLatin1Char('\'')); at >= 0; at = text.indexOf(QLatin1Char('\''), at + 1)) {
-                out.append(QStringView(text).mid(copied, at + 1 - copied)).append(QLatin1Char('\''));
+                pieces.append(QStringView(text).mid(copied, at + 1 - copied));
+                pieces.append(u"'");
                 copied = at + 1;
             }
-            out.append(QStringView(text).mid(copied)).append(QLatin1Char('\''));
+            pieces.append(QStringView(text).mid(copied));
+            pieces.append(u"'");
         } else {
-            out.append(bindText(value));
+            kept.append(bindText(value));
+            pieces.append(kept.last());
         }
     };
     int next = 0;
@@ -421,13 +430,13 @@ QString loggedStatement(const QString &sql, const QVariantList &binds)
         if (c == QLatin1Char('\''))
             inQuote = !inQuote;
         if (c == QLatin1Char('?') && !inQuote && next < binds.size()) {
-            out.append(QStringView(sql).mid(copied, i - copied));
+            pieces.append(QStringView(sql).mid(copied, i - copied));
             appendValue(binds[next++]);
             copied = i + 1;
         }
     }
-    out.append(QStringView(sql).mid(copied));
-    return out;
+    pieces.append(QStringView(sql).mid(copied));
+    WriteSqlLogPieces(std::span<const QStringView>(pieces.constData(), pieces.size()));
 }
 
 bool runSelect(const QString &sql, const QVariantList &binds, TRowSet &rows)
@@ -700,7 +709,7 @@ bool CopyQuery(const QString &sql, TRowSet &target, const QVariantList &binds)
 
 int ExecSql(const QString &sql, const QVariantList &binds)
 {
-    WriteSqlLog(loggedStatement(sql, binds));
+    logStatement(sql, binds);
     ThreadConnection &holder = threadConnection();
     if (sqlite3 *handle = openHandle(holder)) {
         int affected = 0;
@@ -727,6 +736,85 @@ int ExecSql(const QString &sql, const QVariantList &binds)
     return affected;
 }
 
+namespace {
+
+// Where the value list of a plain one-row insert starts: the statement ends
+// in "values(?,?,...)" and has no other placeholder. -1 for any other.
+qsizetype valuesListStart(const QString &sql, int *placeholders)
+{
+    const qsizetype values = sql.lastIndexOf(QLatin1String("values"), -1, Qt::CaseInsensitive);
+    if (values < 0 || sql.left(values).contains(QLatin1Char('?')))
+        return -1;
+    const QStringView rest = QStringView(sql).mid(values + 6).trimmed();
+    if (rest.size() < 3 || rest.front() != QLatin1Char('(') || rest.back() != QLatin1Char(')'))
+        return -1;
+    int count = 0;
+    bool expectMark = true;
+    for (const QChar c : rest.mid(1, rest.size() - 2)) {
+        if (c.isSpace())
+            continue;
+        if (expectMark && c == QLatin1Char('?'))
+            ++count;
+        else if (!expectMark && c == QLatin1Char(','))
+            ;
+        else
+            return -1;
+        expectMark = !expectMark;
+    }
+    if (expectMark || count == 0)
+        return -1;
+    *placeholders = count;
+    return values + 6;
+}
+
+// The insert of `rows` rows at once: the value list repeated.
+QString groupedInsert(const QString &sql, qsizetype listStart, int placeholders, int rows)
+{
+    QString group = QStringLiteral("(?");
+    for (int i = 1; i < placeholders; ++i)
+        group += QStringLiteral(",?");
+    group += QLatin1Char(')');
+    QString out = sql.left(listStart);
+    out.reserve(out.size() + rows * (group.size() + 1));
+    for (int i = 0; i < rows; ++i) {
+        if (i > 0)
+            out += QLatin1Char(',');
+        out += group;
+    }
+    return out;
+}
+
+// The grouped insert texts of this thread, made once per statement and size.
+const QString &groupedInsertText(const QString &sql, qsizetype listStart, int placeholders, int rows)
+{
+    thread_local QHash<QString, QHash<int, QString>> made;
+    QHash<int, QString> &bySize = made[sql];
+    auto found = bySize.find(rows);
+    if (found == bySize.end())
+        found = bySize.insert(rows, groupedInsert(sql, listStart, placeholders, rows));
+    return *found;
+}
+
+// Runs a prepared statement that gives no rows to be read; leaves it reset.
+int stepToEnd(sqlite3 *db, sqlite3_stmt *statement)
+{
+    struct TReset
+    {
+        sqlite3_stmt *statement;
+        ~TReset()
+        {
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+        }
+    } reset{statement};
+    for (int step = sqlite3_step(statement); step != SQLITE_DONE; step = sqlite3_step(statement))
+        if (step != SQLITE_ROW)
+            failStatement(db, "Unable to fetch row");
+    return sqlite3_changes(db);
+}
+
+} // namespace
+
 int ExecSqlRows(const QString &sql, const QList<QVariantList> &rows)
 {
     if (rows.isEmpty())
@@ -739,11 +827,42 @@ int ExecSqlRows(const QString &sql, const QList<QVariantList> &rows)
             affected += ExecSql(sql, row);
         return affected;
     }
+    int placeholders = 0;
+    const qsizetype listStart = valuesListStart(sql, &placeholders);
     int affected = 0;
     try {
-        for (const QVariantList &row : rows) {
-            WriteSqlLog(loggedStatement(sql, row));
-            affected += runStatement(holder, handle, sql, row, [](sqlite3_stmt *) { return true; });
+        // Rows of a plain insert go in groups of up to 64 by one statement
+        // each (the group sizes are powers of two, so a few statements kept
+        // prepared serve every count); any other statement runs row by row.
+        // Every row is logged as its own statement. Texts are bound in
+        // place: `rows` outlives every step.
+        qsizetype next = 0;
+        while (next < rows.size()) {
+            int count = 1;
+            if (listStart >= 0)
+                while (count < 64 && next + count * 2 <= rows.size())
+                    count *= 2;
+            sqlite3_stmt *statement = cachedStatement(
+                holder, handle, count == 1 ? sql : groupedInsertText(sql, listStart, placeholders, count));
+            const int perRow = count == 1 ? int(rows.at(next).size()) : placeholders;
+            if (count * perRow != sqlite3_bind_parameter_count(statement))
+                throw TDbError(QStringLiteral("QSqlError.StatementError"), QStringLiteral("Parameter count mismatch"));
+            try {
+                for (int r = 0; r < count; ++r) {
+                    const QVariantList &row = rows.at(next + r);
+                    logStatement(sql, row);
+                    if (row.size() != perRow)
+                        throw TDbError(QStringLiteral("QSqlError.StatementError"),
+                                       QStringLiteral("Parameter count mismatch"));
+                    for (int i = 0; i < perRow; ++i)
+                        bindValue(handle, statement, r * perRow + i + 1, row.at(i), true);
+                }
+            } catch (...) {
+                sqlite3_clear_bindings(statement); // nothing stays bound to the rows' texts
+                throw;
+            }
+            affected += stepToEnd(handle, statement);
+            next += count;
         }
     } catch (...) {
         noteWrite(sql);

@@ -105,10 +105,11 @@ int CountQueryRows(const QString &sql, const QVariantList &binds = {}, int stopA
 // affected; a failure throws TDbError.
 int ExecSql(const QString &sql, const QVariantList &binds = {});
 
-// ExecSql once per row of values, as one statement prepared once and run
-// again with each row's values (each row logged as its own statement): the
-// detail rows of a message. Gives the rows affected; a failure throws
-// TDbError (rows before it stay written in the caller's transaction).
+// ExecSql once per row of values (each row logged as its own statement):
+// the detail rows of a message. The rows of a plain one-row insert
+// ("... values(?,...)") are written in groups by multi-row inserts prepared
+// once. Gives the rows affected; a failure throws TDbError (groups before
+// it stay written in the caller's transaction).
 int ExecSqlRows(const QString &sql, const QList<QVariantList> &rows);
 
 // Runs the statements in one transaction (blank ones are skipped, their

@@ -131,10 +131,12 @@ void Write(const TStoreTables &tables, qint64 id, const QString &text, const QSt
     const auto rows = Template(type);
     const QString insert = QStringLiteral("insert into ") + tables.detail
                            + QStringLiteral("(id,tag,tagvalue,tagaddvalue,orderno)values(?,?,?,?,?)");
+    QList<TDetailValue> read = ReadValues(text, type, *rows);
     QList<QVariantList> values;
-    for (const TDetailValue &value : ReadValues(text, type, *rows))
-        values.append({id, value.tag, value.value, value.addValue, value.order});
-    StoreSql::ExecRows(insert, values);
+    values.reserve(read.size());
+    for (TDetailValue &value : read)
+        values.append({id, value.tag, std::move(value.value), std::move(value.addValue), value.order});
+    StoreSql::ExecRows(insert, std::move(values));
 }
 
 } // namespace DetailRows

@@ -21,13 +21,13 @@ int Exec(const QString &sql, const QVariantList &binds)
     return ExecSql(sql, textsNotNull(binds));
 }
 
-int ExecRows(const QString &sql, const QList<QVariantList> &rows)
+int ExecRows(const QString &sql, QList<QVariantList> rows)
 {
-    QList<QVariantList> values;
-    values.reserve(rows.size());
-    for (const QVariantList &row : rows)
-        values.append(textsNotNull(row));
-    return ExecSqlRows(sql, values);
+    for (QVariantList &row : rows)
+        for (QVariant &value : row)
+            if (value.typeId() == QMetaType::QString && static_cast<const QString *>(value.constData())->isNull())
+                value = QStringLiteral("");
+    return ExecSqlRows(sql, rows);
 }
 
 TRowSet Select(const QString &sql, const QVariantList &binds)

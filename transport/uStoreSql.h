@@ -35,7 +35,7 @@ int Count(const QString &sql, const QVariantList &binds, int stopAt = INT_MAX);
 // ExecSql with the same binding of texts.
 int Exec(const QString &sql, const QVariantList &binds);
 // Exec once per row of values, the statement prepared once.
-int ExecRows(const QString &sql, const QList<QVariantList> &rows);
+int ExecRows(const QString &sql, QList<QVariantList> rows);
 
 // Deletes the stored message of that number and identifier, with its values.
 void RemoveEarlier(const TStoreTables &tables, const QString &type, const QString &identifier);

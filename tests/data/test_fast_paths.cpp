@@ -85,6 +85,40 @@ TEST(SqlLogBatch, StatementsOfATransactionKeepTheirLinesStampsAndOrder)
                              "2013-01-01 09:00:00 004 :update SysParam set ParamValue='x' where ParamName='gone'\r\n"));
 }
 
+TEST(ExecSqlRows, RowsOfAnyCountAreWrittenInOrderAndEachLogged)
+{
+    TestRuntime runtime;
+    TestRuntime::freezeClock(at(9, 0, 0, 5));
+    const QString insert = QStringLiteral("insert into rcvdetail(id,tag,tagvalue,tagaddvalue,orderno)values(?,?,?,?,?)");
+    qint64 id = 0;
+    for (const int count : {1, 2, 3, 78, 130}) {
+        ++id;
+        QList<QVariantList> rows;
+        for (int i = 0; i < count; ++i)
+            rows.append({id, QStringLiteral("Tag%1").arg(i), i == 1 ? QVariant() : QVariant(QStringLiteral("值'%1").arg(i)),
+                         QStringLiteral(""), i});
+        EXPECT_EQ(ExecSqlRows(insert, rows), count);
+        TRowSet stored;
+        ASSERT_TRUE(OpenQuery(QStringLiteral("select tag, tagvalue, orderno from rcvdetail where id = ? order by rowid"), stored,
+                              {id}));
+        ASSERT_EQ(stored.rowCount(), count);
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(stored.value(i, QStringLiteral("tag")), QStringLiteral("Tag%1").arg(i));
+            EXPECT_EQ(stored.value(i, QStringLiteral("tagvalue")).isNull(), i == 1);
+            if (i != 1)
+                EXPECT_EQ(stored.value(i, QStringLiteral("tagvalue")), QStringLiteral("值'%1").arg(i));
+        }
+    }
+    const QString log = sqlLog(runtime);
+    EXPECT_EQ(log.count(QStringLiteral(":insert into rcvdetail")), 1 + 2 + 3 + 78 + 130);
+    EXPECT_TRUE(log.contains(QStringLiteral(":insert into rcvdetail(id,tag,tagvalue,tagaddvalue,orderno)values(4,'Tag77','值''77','',77)\r\n")));
+
+    // A row with the wrong number of values fails; any other statement runs row by row.
+    EXPECT_THROW(ExecSqlRows(insert, {{9, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral(""), 0}, {9, QStringLiteral("a")}}),
+                 TDbError);
+    EXPECT_EQ(ExecSqlRows(QStringLiteral("update rcvdetail set tagvalue=? where id=?"), {{QStringLiteral("x"), 1}, {QStringLiteral("y"), 2}}), 3);
+}
+
 TEST(SqlLogBatch, LinesOfATransactionAcrossMidnightGoToTheirOwnDays)
 {
     TestRuntime runtime;
