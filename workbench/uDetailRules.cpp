@@ -919,6 +919,11 @@ QList<TWindowField> WindowFields(const TMessageMember &member)
 {
     static const QList<TWindowField> fields{
         {{"Ccms314"}, kBillFlag, {"0-否", "1-是"}, kBillPanel, "票据号码"},
+        // Totals of the list that the message does not carry.
+        {{"Beps381", "Beps383"}, "总笔数", {}, {}, {}},
+        {{"Beps381", "Beps383"}, "总金额", {}, {}, {}},
+        {{"Beps411", "Beps412"}, "总数", {}, {}, {}},
+        {{"Ccms921"}, "申请证书数目", {}, {}, {}},
     };
     QList<TWindowField> found;
     for (const TWindowField &field : fields)

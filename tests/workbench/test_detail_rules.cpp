@@ -567,6 +567,41 @@ TEST_F(DetailRulesTest, ListTotalsFillTheirFields)
     EXPECT_EQ(beps122.field("A104明细条数")->text, beps122.list.Engine().Value("A104明细条数")); // untouched
 }
 
+// Totals shown in boxes of the window that no element takes follow the
+// list like the others; the message's own totals beside them too.
+TEST_F(DetailRulesTest, ShownTotalsFollowTheirList)
+{
+    using Cells = QHash<QString, QString>;
+    struct Case
+    {
+        QString key;
+        QList<Cells> rows;
+        QHash<QString, QString> totals;
+    };
+    const QList<Case> cases{
+        {"Beps381",
+         {Cells{{"业务状态", "PR02"}, {"金额", "10.00"}}, Cells{{"业务状态", "PR02"}, {"付款人名称", "甲"}},
+          Cells{{"业务状态", "PR09"}, {"金额", "5.00"}}},
+         {{"总笔数", "3"}, {"总金额", "15.00"}, {"成功付款总笔数", "1"}, {"成功付款总金额", "10.00"}}},
+        {"Beps383", {Cells{{"业务状态", "PR10"}, {"金额", "1.5"}}, Cells{}},
+         {{"总笔数", "1"}, {"总金额", "1.50"}, {"成功收款总笔数", "1"}, {"成功收款总金额", "1.50"}}},
+        {"Beps383", {}, {{"总笔数", "0"}, {"总金额", "0.00"}, {"成功收款总笔数", "0"}}},
+        {"Beps411", {Cells{{"原明细标识号", "1"}}, Cells{{"原金额", "2.00"}}}, {{"总数", "2"}}},
+        {"Beps412", {Cells{{"原明细标识号", "1"}}}, {{"总数", "1"}}},
+        {"Ccms921", {Cells{{"成员行号", "1"}}, Cells{{"数字证书", "x"}}, Cells{{"成员行号", "3"}}},
+         {{"申请证书数目", "3"}, {"总记录数", "3"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        RulesForm form(c.key);
+        for (auto total = c.totals.begin(); total != c.totals.end(); ++total)
+            ASSERT_NE(form.field(total.key()), nullptr) << total.key().toStdString();
+        form.detail->RecomputeTotals({form.grid(1, c.rows)});
+        for (auto total = c.totals.begin(); total != c.totals.end(); ++total)
+            EXPECT_EQ(form.field(total.key())->Text(), total.value()) << total.key().toStdString();
+    }
+}
+
 // Counts never zero, long remarks split, header system codes from the form.
 TEST_F(DetailRulesTest, PreparingSetsCountDefaultsRemarksAndHeaderCodes)
 {
