@@ -268,3 +268,29 @@ TEST_F(DetailRulesWindowTest, QueryPanelsShowTheirRows)
     EXPECT_TRUE(preview.contains("<BllNb>B0002</BllNb>")) << preview.toStdString();
     EXPECT_TRUE(preview.contains("<OrgnlMsgId>2013070800000000</OrgnlMsgId>")) << preview.toStdString();
 }
+
+// A rule read from an edit box follows what the tester types: CCMS 809's
+// list opens for a node other than "0000" and is emptied and locked again
+// when "0000" is typed back.
+TEST_F(DetailRulesWindowTest, TypedNodeOpensAndLocksTheList)
+{
+    auto detail = open("Ccms809");
+    ASSERT_NE(detail, nullptr);
+    auto *node = qobject_cast<QLineEdit *>(detail->Field("停运节点")->Widget());
+    ASSERT_NE(node, nullptr);
+    QTableWidget *grid = detail->Grid(1);
+    ASSERT_NE(grid, nullptr);
+    const QList<QPushButton *> buttons = grid->parentWidget()->findChildren<QPushButton *>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (QPushButton *button : buttons)
+        EXPECT_FALSE(button->isEnabled()); // "0000" loaded
+
+    node->setText("1234");
+    for (QPushButton *button : buttons)
+        EXPECT_TRUE(button->isEnabled());
+    detail->Controller().Grid(1)->SetCell(1, 1, "313290000017");
+    node->setText("0000");
+    for (QPushButton *button : buttons)
+        EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(GridHasRows(*detail->Controller().Grid(1)));
+}
