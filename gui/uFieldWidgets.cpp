@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -68,6 +69,18 @@ void TWidgetField::SetEnabled(bool enabled)
         m_widget->setEnabled(enabled);
 }
 
+void TWidgetField::SetVisible(bool visible)
+{
+    if (!m_widget)
+        return;
+    // On a form the row goes, its label with it.
+    auto *form = m_widget->parentWidget() ? qobject_cast<QFormLayout *>(m_widget->parentWidget()->layout()) : nullptr;
+    if (form && form->indexOf(m_widget) >= 0)
+        form->setRowVisible(m_widget, visible);
+    else
+        m_widget->setVisible(visible);
+}
+
 void TWidgetField::SetGrey(bool grey)
 {
     if (!m_widget)
@@ -106,6 +119,10 @@ bool TWidgetField::eventFilter(QObject *, QEvent *event)
 TLineEditField::TLineEditField(QLineEdit *edit) : TWidgetField(TControlKind::Edit, edit), m_edit(edit)
 {
     edit->installEventFilter(this);
+    QObject::connect(edit, &QLineEdit::textChanged, this, [this] {
+        if (changeHandler)
+            changeHandler();
+    });
 }
 
 QString TLineEditField::Text() const { return m_edit->text(); }
@@ -167,6 +184,13 @@ TDateField::TDateField(QWidget *box, QCheckBox *check, QDateEdit *date)
 {
     QObject::connect(check, &QCheckBox::toggled, date, &QWidget::setEnabled);
     date->setEnabled(false);
+    // Checking, unchecking or moving the date runs the window's rules.
+    auto changed = [this] {
+        if (changeHandler)
+            changeHandler();
+    };
+    QObject::connect(check, &QCheckBox::toggled, this, changed);
+    QObject::connect(date, &QDateEdit::dateChanged, this, changed);
 }
 
 QString TDateField::Text() const { return Checked() ? m_date->date().toString(QStringLiteral("yyyy-MM-dd")) : QString(); }

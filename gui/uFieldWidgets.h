@@ -24,6 +24,7 @@ public:
     QWidget *Widget() const { return m_widget; }
     bool OnScreen() const override;
     void SetEnabled(bool enabled) override;
+    void SetVisible(bool visible) override;
     void SetGrey(bool grey) override;
     void SetInputMethodAllowed(bool allowed) override;
     void Focus() override;

@@ -59,6 +59,26 @@ TfrmMessageDetail::TfrmMessageDetail(TMessageEngine &engine, TDetailMode mode, Q
     // CCMS 310, 312: the file attached to the message, chosen with "...".
     auto *mainPage = qobject_cast<QScrollArea *>(pages->widget(0));
     auto *mainForm = mainPage ? qobject_cast<QFormLayout *>(mainPage->widget()->layout()) : nullptr;
+    // Fields bound to no element: choices (the bill flag of a query) before
+    // the field they steer, read-only boxes of totals.
+    for (const TWindowField &extra : WindowFields(engine.Member())) {
+        TWidgetField *before = Field(extra.before);
+        QWidget *host = before ? before->Widget()->parentWidget() : (mainPage ? mainPage->widget() : nullptr);
+        auto *form = host ? qobject_cast<QFormLayout *>(host->layout()) : nullptr;
+        if (!form)
+            continue;
+        int row = -1;
+        QFormLayout::ItemRole role;
+        if (before)
+            form->getWidgetPosition(before->Widget(), &row, &role);
+        const TFieldRow fieldRow{extra.name, extra.name, {}, {}, 0, 0, 0, 0, {}, {}, false, false};
+        TWidgetField *field = extra.items.isEmpty() ? CreateFieldWidget(fieldRow, host) : CreateComboWidget(fieldRow, host);
+        if (auto *box = qobject_cast<QLineEdit *>(field->Widget()))
+            box->setReadOnly(true);
+        form->insertRow(row, extra.name, field->Widget());
+        m_controller.Binder().AddControl(extra.name, field);
+        m_fields.append(field);
+    }
     if (UsesAttachment(engine.Member()) && mainForm) {
         auto *box = new QWidget(mainPage->widget());
         auto *path = new QLineEdit(box);

@@ -12,6 +12,8 @@
 #include <QPair>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 bool filled(const QStringList &row)
@@ -97,6 +99,23 @@ QList<TTotalRule> buildListTotals()
           << sum({"Saps736"}, 1, "本日贷方发生额", "业务本日贷方发生额");
     rules << count({"Nets356"}, 1, "已借记分支机构数目") << count({"Nets406"}, 1, "排队业务数目")
           << count({"Nets406"}, 1, "总记录数");
+    // Boxes of the window that show a total and go into no element.
+    rules << count({"Beps381", "Beps383"}, 1, "总笔数") << sum({"Beps381", "Beps383"}, 1, "总金额", "金额")
+          << count({"Beps411", "Beps412"}, 1, "总数") << count({"Ccms921"}, 1, "申请证书数目");
+
+    // List-row editors ("key:group") over their own nested lists (group:
+    // the child group).
+    rules << count({"Hvps713:1"}, 1, "明细笔数");
+    rules << count({"Hvps716:1"}, 1, "发起总笔数") << sum({"Hvps716:1"}, 1, "发起总金额", "发起金额")
+          << count({"Hvps716:1"}, 2, "接收总笔数") << sum({"Hvps716:1"}, 2, "接收总金额", "接收金额");
+    rules << count({"Saps369:1"}, 1, "所辖非清算账户数") << sum({"Saps369:1"}, 1, "所辖非清算账户流动性汇总余额", "当前余额");
+    rules << count({"Saps615:1"}, 1, "交易明细数目");
+    rules << count({"Beps723:1"}, 1, "业务报文数目") << count({"Beps723:2"}, 2, "信息报文数目");
+    rules << intSum({"Beps726:1"}, 1, "业务发起总笔数", "业务发起包明细总笔数", {})
+          << sum({"Beps726:1"}, 1, "业务发起总金额", "业务发起包明细总金额")
+          << intSum({"Beps726:1"}, 2, "业务接收总笔数", "业务接收包明细总笔数", {})
+          << sum({"Beps726:1"}, 2, "业务接收总金额", "业务接收包明细总金额")
+          << count({"Beps726:2"}, 3, "信息发起总笔数") << count({"Beps726:2"}, 4, "信息接收总笔数");
     return rules;
 }
 
@@ -240,17 +259,44 @@ bool HasListTotals(const TMessageMember &member)
     return false;
 }
 
-void ApplyListTotals(const TMessageMember &member, const QList<TListRows> &lists, const TFieldSetter &set,
-                     const std::function<bool(int group)> &shown, const TChildSum &childSum)
+namespace {
+
+void applyTotals(const QString &key, const QList<TListRows> &lists, const TFieldSetter &set,
+                 const std::function<bool(int group)> &shown, const TChildSum &childSum)
 {
     for (const TTotalRule &rule : ListTotalRules()) {
-        if (!rule.keys.contains(member.key))
+        if (!rule.keys.contains(key))
             continue;
         const TListRows *list = FindList(lists, rule.group);
         if (!list || (shown && !shown(rule.group)))
             continue;
         set(rule.target, totalOf(rule, *list, lists, childSum));
     }
+}
+
+QString rowKey(const TMessageMember &member, int group)
+{
+    return member.key + QLatin1Char(':') + QString::number(group);
+}
+
+} // namespace
+
+void ApplyListTotals(const TMessageMember &member, const QList<TListRows> &lists, const TFieldSetter &set,
+                     const std::function<bool(int group)> &shown, const TChildSum &childSum)
+{
+    applyTotals(member.key, lists, set, shown, childSum);
+}
+
+bool HasRowTotals(const TMessageMember &member, int group)
+{
+    const QString key = rowKey(member, group);
+    return std::any_of(ListTotalRules().begin(), ListTotalRules().end(),
+                       [&](const TTotalRule &rule) { return rule.keys.contains(key); });
+}
+
+void ApplyRowTotals(const TMessageMember &member, int group, const QList<TListRows> &nested, const TFieldSetter &set)
+{
+    applyTotals(rowKey(member, group), nested, set, {}, {});
 }
 
 // ------------------------------------------------------------ packages

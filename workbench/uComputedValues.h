@@ -38,8 +38,8 @@ enum class TTotalKind {
 
 struct TTotalRule
 {
-    QStringList keys;
-    int group = 1; // 0: the pending list of a batch list window
+    QStringList keys; // member keys; list-row editors "key:group"
+    int group = 1; // 0: the pending list of a batch list window; row editors: the child group
     TTotalKind kind = TTotalKind::Count;
     QString target;
     QString column;
@@ -61,6 +61,10 @@ void ApplyListTotals(const TMessageMember &member, const QList<TListRows> &lists
                      const std::function<bool(int group)> &shown = {}, const TChildSum &childSum = {});
 // Whether a member computes totals from its lists at all.
 bool HasListTotals(const TMessageMember &member);
+// The totals a list-row editor of list group `group` keeps over its own
+// nested lists (by child group; rules keyed "Hvps713:1").
+bool HasRowTotals(const TMessageMember &member, int group);
+void ApplyRowTotals(const TMessageMember &member, int group, const QList<TListRows> &nested, const TFieldSetter &set);
 
 const QList<TTotalRule> &PackageTotalRules();
 // The package totals of a batch list window from its pending rows (columns:

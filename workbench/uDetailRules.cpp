@@ -237,17 +237,17 @@ TCondition isNot(const QString &field, const QStringList &values)
 
 TEffect on(const QString &field, bool mandatory = false)
 {
-    return {TEffectKind::On, field, mandatory, {}, 0, {}};
+    return {TEffectKind::On, field, mandatory, {}, 0, {}, {}};
 }
 
 TEffect off(const QString &field)
 {
-    return {TEffectKind::Off, field, false, {}, 0, {}};
+    return {TEffectKind::Off, field, false, {}, 0, {}, {}};
 }
 
 TEffect effect(TEffectKind kind, const QString &field, const QString &text = {})
 {
-    return {kind, field, false, text, 0, {}};
+    return {kind, field, false, text, 0, {}, {}};
 }
 
 TEffect mand(const QString &field) { return effect(TEffectKind::Mand, field); }
@@ -255,12 +255,23 @@ TEffect opt(const QString &field) { return effect(TEffectKind::Opt, field); }
 
 TEffect listState(int group, bool enabled)
 {
-    return {enabled ? TEffectKind::ListOn : TEffectKind::ListOff, {}, false, {}, group, {}};
+    return {enabled ? TEffectKind::ListOn : TEffectKind::ListOff, {}, false, {}, group, {}, {}};
 }
 
 TEffect refill(const QString &field, const TComboList &list)
 {
-    return {TEffectKind::Refill, field, false, {}, 0, list};
+    return {TEffectKind::Refill, field, false, {}, 0, list, {}};
+}
+
+TEffect panel(const QString &name, bool shown)
+{
+    return effect(shown ? TEffectKind::Show : TEffectKind::Hide, name);
+}
+
+// field := the date of `source` as "yyyymmdd" followed by `suffix`.
+TEffect dateCode(const QString &field, const QString &source, const QString &suffix)
+{
+    return {TEffectKind::DateCode, field, false, suffix, 0, {}, source};
 }
 
 QList<TEffect> each(TEffect (*make)(const QString &), const QStringList &fields)
@@ -312,6 +323,10 @@ TFieldRule rejectEnabledOnPr09(const QString &key, const QString &status, const 
                             opt(reason)};
     return {{key}, {{{is(status, {"PR09"})}, yes}, {{}, no}}, false};
 }
+
+const QString kBillFlag = QStringLiteral("票据标志");
+const QString kBillPanel = QStringLiteral("票据信息");
+const QString kAdjustmentPanel = QStringLiteral("原业务信息");
 
 const QStringList kPayer{"付款人开户行行号", "付款人账号", "付款人名称"};
 const QStringList kPayee{"收款人开户行行号", "收款人账号", "收款人名称"};
@@ -479,10 +494,25 @@ QList<TFieldRule> buildFieldRules()
                    {{}, {effect(TEffectKind::UncheckDate, "清算日期")}}},
                   false});
     const TComboList systemTypes{TListSource::MessageTypes, {}, false, "系统编号"};
+    // CCMS 314 and 315: the system decides whether a query type (and, for
+    // 314, a bill) applies; a query that asks for an adjustment shows the
+    // original transaction, a bill query the bill, keyed by its acceptance
+    // date.
     rules.append(TFieldRule{{"Ccms314"},
                   {{{is("系统编号", {"HVPS"})},
                     {effect(TEffectKind::Clear, "查询类型"), effect(TEffectKind::Disable, "查询类型"), refill("原报文类型", systemTypes)}},
-                   {{}, {effect(TEffectKind::Enable, "查询类型"), refill("原报文类型", systemTypes)}}},
+                   {{is("系统编号", {"BEPS"})},
+                    {effect(TEffectKind::Enable, "查询类型"), effect(TEffectKind::Enable, kBillFlag), refill("原报文类型", systemTypes)}},
+                   {{},
+                    {effect(TEffectKind::Enable, "查询类型"), effect(TEffectKind::First, kBillFlag),
+                     effect(TEffectKind::Disable, kBillFlag), refill("原报文类型", systemTypes)}}},
+                  false});
+    rules.append(TFieldRule{{"Ccms314"},
+                  {{{is(kBillFlag, {"1"})},
+                    {panel(kBillPanel, true), effect(TEffectKind::SetText, "原发起参与机构", QString(12, QLatin1Char('0'))),
+                     effect(TEffectKind::SetText, "原报文类型", QString(15, QLatin1Char('0'))),
+                     dateCode("原报文标识号", "承兑日期", "00000000")}},
+                   {{}, {panel(kBillPanel, false)}}},
                   false});
     rules.append(TFieldRule{{"Ccms314"},
                   {{{}, {refill("原业务类型编码", {TListSource::BusinessTypesOfMessage, {}, false, "原报文类型"})}}},
@@ -490,6 +520,9 @@ QList<TFieldRule> buildFieldRules()
     rules.append(TFieldRule{{"Ccms315"},
                   {{{is("系统编号", {"HVPS"})}, {effect(TEffectKind::Disable, "查询类型"), effect(TEffectKind::First, "查询类型")}},
                    {{}, {effect(TEffectKind::Enable, "查询类型")}}},
+                  false});
+    rules.append(TFieldRule{{"Ccms314", "Ccms315"},
+                  {{{is("查询类型", {"QT01"})}, {panel(kAdjustmentPanel, true)}}, {{}, {panel(kAdjustmentPanel, false)}}},
                   false});
     for (const QString &key : {QStringLiteral("Ccms318"), QStringLiteral("Ccms319")})
         rules.append(TFieldRule{{key},
@@ -628,7 +661,7 @@ void followContexts(const TMessageMember &member, TRuleForm &form)
     }
 }
 
-void applyEffect(const TEffect &e, TRuleForm &form)
+void applyEffect(const QString &key, const TEffect &e, TRuleForm &form)
 {
     TIbpsControl &binder = form.RuleBinder();
     const int index = e.field.isEmpty() ? -1 : binder.IndexOfName(e.field);
@@ -648,6 +681,14 @@ void applyEffect(const TEffect &e, TRuleForm &form)
         return;
     case TEffectKind::Refill:
         form.RefillCombo(e.field, e.list, e.list.contextField.isEmpty() ? QString() : form.FieldValue(e.list.contextField));
+        return;
+    case TEffectKind::Show:
+    case TEffectKind::Hide:
+        for (const QString &name : PanelFields(key, e.field)) {
+            const int i = binder.IndexOfName(name);
+            if (i >= 0)
+                binder.ControlAt(i)->SetVisible(e.kind == TEffectKind::Show);
+        }
         return;
     default:
         break;
@@ -684,6 +725,12 @@ void applyEffect(const TEffect &e, TRuleForm &form)
         }
         control->SetText(e.text);
         break;
+    case TEffectKind::DateCode: {
+        const QString date = form.FieldValue(e.source);
+        if (!date.isEmpty())
+            control->SetText(QString(date).remove(QLatin1Char('-')) + e.text);
+        break;
+    }
     case TEffectKind::CheckDate:
         control->SetEnabled(true);
         control->SetChecked(true);
@@ -827,7 +874,7 @@ void applyRules(const QString &key, TRuleForm &form, bool beforeChecksOnly)
             if (!holds)
                 continue;
             for (const TEffect &e : c.effects)
-                applyEffect(e, form);
+                applyEffect(key, e, form);
             break;
         }
     }
@@ -845,6 +892,66 @@ void ApplyFieldRules(const TMessageMember &member, TRuleForm &form, bool beforeC
 void ApplyListRowRules(const TMessageMember &member, int group, TRuleForm &form)
 {
     applyRules(member.key + QLatin1Char(':') + QString::number(group), form, false);
+}
+
+// ------------------------------------------------------------ panels
+
+const QList<TPanel> &DetailPanels()
+{
+    // The optional parts of a query and its answer: the original
+    // transaction (for an adjustment) and the bill.
+    static const QList<TPanel> panels{
+        {{"Ccms314", "Ccms315"}, kAdjustmentPanel, {"原发起间接参与机构", "原接收间接参与机构", "原明细标识号", "原业务类型编码"}},
+        {{"Ccms314"}, kBillPanel, {"票据号码", "承兑日期", "出票日期", "票据到期日期", "出票人全称", "收款人全称", "付款行全称"}},
+    };
+    return panels;
+}
+
+QStringList PanelFields(const QString &key, const QString &panel)
+{
+    for (const TPanel &p : DetailPanels())
+        if (p.name == panel && p.keys.contains(key))
+            return p.fields;
+    return {};
+}
+
+QList<TWindowField> WindowFields(const TMessageMember &member)
+{
+    static const QList<TWindowField> fields{
+        {{"Ccms314"}, kBillFlag, {"0-否", "1-是"}, kBillPanel, "票据号码"},
+        // Totals of the list that the message does not carry.
+        {{"Beps381", "Beps383"}, "总笔数", {}, {}, {}},
+        {{"Beps381", "Beps383"}, "总金额", {}, {}, {}},
+        {{"Beps411", "Beps412"}, "总数", {}, {}, {}},
+        {{"Ccms921"}, "申请证书数目", {}, {}, {}},
+    };
+    QList<TWindowField> found;
+    for (const TWindowField &field : fields)
+        if (field.keys.contains(member.key))
+            found.append(field);
+    return found;
+}
+
+QStringList RuleTriggers(const QString &key)
+{
+    QStringList names;
+    auto add = [&](const QString &name) {
+        if (!name.isEmpty() && !names.contains(name))
+            names.append(name);
+    };
+    for (const TFieldRule &rule : DetailFieldRules()) {
+        if (!rule.keys.contains(key))
+            continue;
+        for (const TRuleCase &c : rule.cases) {
+            for (const TCondition &condition : c.when)
+                add(condition.field);
+            for (const TEffect &e : c.effects) {
+                add(e.source);
+                add(e.list.contextField);
+            }
+        }
+    }
+    return names;
 }
 
 const QList<TFormCheck> &DetailFormChecks()

@@ -81,6 +81,37 @@ public:
     virtual void RefillCombo(const QString &name, const TComboList &list, const QString &context) = 0;
 };
 
+// A panel: a named set of a window's fields that a choice shows or hides
+// together (the fields of an optional part of the message).
+struct TPanel
+{
+    QStringList keys;
+    QString name;
+    QStringList fields;
+};
+const QList<TPanel> &DetailPanels();
+// The fields of a member's panel; empty when the member has no such panel.
+QStringList PanelFields(const QString &key, const QString &panel);
+
+// A field of a window bound to no element of the message: a choice that
+// only steers the window's rules (the bill flag of a query), or, without
+// entries, a read-only box showing a total of a list. It shows on the main
+// page before the field `before` (at its end when none). At show a choice
+// takes the code of its second entry when any field of `panel` holds a
+// value, else of its first.
+struct TWindowField
+{
+    QStringList keys;
+    QString name;
+    QStringList items; // "code-name"; empty: a read-only box
+    QString panel;
+    QString before;
+};
+QList<TWindowField> WindowFields(const TMessageMember &member);
+// The fields whose change runs the member's rules: those its conditions
+// read and those its effects copy from.
+QStringList RuleTriggers(const QString &key);
+
 // A condition on a field: its value is one of `values` (or, negated, none
 // of them). An empty value list stands for the empty value.
 struct TCondition
@@ -108,6 +139,9 @@ enum class TEffectKind {
     ListOn,     // list buttons of `group` enabled
     ListOff,    // list buttons of `group` disabled, the list cleared
     Refill,     // combo box: entries from `list`
+    Show,       // the fields of panel `field` shown (their labels with them)
+    Hide,       // the fields of panel `field` hidden: never checked
+    DateCode,   // text := the date of field `source` as "yyyymmdd" + `text` (a date is set)
 };
 
 struct TEffect
@@ -118,6 +152,7 @@ struct TEffect
     QString text;
     int group = 0;
     TComboList list;
+    QString source; // DateCode: the date field read
 };
 
 // The first case whose conditions all hold acts (a case without conditions

@@ -39,6 +39,8 @@ public:
     // (if it lies on a tab page) shown.
     virtual bool OnScreen() const = 0;
     virtual void SetEnabled(bool enabled) = 0;
+    // Shown or hidden with its label; a hidden control is never checked.
+    virtual void SetVisible(bool visible) = 0;
     virtual int MaxLength() const = 0; // 0: no limit
     virtual void SetMaxLength(int length) = 0;
     virtual void SetGrey(bool grey) = 0;
@@ -62,7 +64,7 @@ public:
     bool asciiOnly = false; // no double-byte characters allowed
     TKeyFilter keyFilter;
     TExitNormaliser exitNormaliser;
-    std::function<void()> changeHandler; // combo boxes: the window's rule
+    std::function<void()> changeHandler; // the window's rules on a change of the value
 
     // What the key filter leaves of a key typed at the end of the text.
     bool AcceptsKey(QChar key) const { return !keyFilter || keyFilter(Text(), key); }
@@ -91,6 +93,7 @@ public:
         return visible && enabled && containerVisible && tabShown;
     }
     void SetEnabled(bool value) override { enabled = value; }
+    void SetVisible(bool value) override { visible = value; }
     int MaxLength() const override { return maxLength; }
     void SetMaxLength(int length) override { maxLength = length; }
     void SetGrey(bool value) override { grey = value; }

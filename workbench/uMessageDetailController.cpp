@@ -280,8 +280,10 @@ void TMessageDetailController::Start()
 {
     SetupGrids();
     fillCombos();
+    startWindowFields();
     m_quiet = true;
     m_binder.LoadControls();
+    loadWindowFields();
     m_quiet = false;
     RunChangeRules();
     RecomputeTotals(GridRows());
@@ -297,6 +299,33 @@ void TMessageDetailController::fillCombos()
         // The controls are not loaded yet: a list's context is the engine's.
         RefillCombo(m_binder.NameAt(i), list, list.contextField.isEmpty() ? QString() : m_engine.Value(list.contextField));
         control->changeHandler = [this] { RunChangeRules(); };
+    }
+}
+
+void TMessageDetailController::startWindowFields()
+{
+    for (const TWindowField &field : WindowFields(Member())) {
+        const int index = m_binder.IndexOfName(field.name);
+        if (index >= 0 && !field.items.isEmpty())
+            m_binder.ControlAt(index)->SetItems(field.items);
+    }
+    // Edit boxes and date pickers that rules read run them when they change.
+    for (const QString &name : RuleTriggers(Member().key)) {
+        const int index = m_binder.IndexOfName(name);
+        if (index >= 0 && !m_binder.ControlAt(index)->changeHandler)
+            m_binder.ControlAt(index)->changeHandler = [this] { RunChangeRules(); };
+    }
+}
+
+void TMessageDetailController::loadWindowFields()
+{
+    for (const TWindowField &field : WindowFields(Member())) {
+        if (field.items.isEmpty())
+            continue;
+        const QStringList panel = PanelFields(Member().key, field.panel);
+        const bool filled = std::any_of(panel.begin(), panel.end(),
+                                        [this](const QString &name) { return !m_engine.Value(name).isEmpty(); });
+        setField(field.name, SplitCodeText(field.items.value(filled ? 1 : 0), true));
     }
 }
 

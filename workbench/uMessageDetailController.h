@@ -149,6 +149,10 @@ private:
     void RefillCombo(const QString &name, const TComboList &list, const QString &context) override;
 
     void fillCombos();
+    // Fields bound to no element (uDetailRules WindowFields): their entries,
+    // then the value the loaded message gives them.
+    void startWindowFields();
+    void loadWindowFields();
     QList<TListRows> listsOf(const QList<TGroup> &grids) const;
     // Sets a field through its control (no rule runs), else on the engine.
     void setField(const QString &name, const QString &value);

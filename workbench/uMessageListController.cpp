@@ -4,7 +4,9 @@
 #include "compose/uCmtpDetail.h"
 #include "compose/uIbpsDetail.h"
 #include "workbench/uComputedValues.h"
+#include "workbench/uStringGridCmtp.h"
 
+#include <QHash>
 #include <QPair>
 
 TMessageListController::TMessageListController(const TMessageMember &member) : m_engine(member) {}
@@ -36,31 +38,55 @@ void TMessageListController::BeginQuery(const QString &text)
     m_querying = false;
     if (!m_open)
         return;
-    m_rows.append(m_engine.DefaultsRow());
     const QString value = QueryText(text);
     const TMessageMember &member = Member();
-    auto first = [&](auto &engine) {
+    // The grid of the type's columns with the defaults in row 1, then the
+    // stored messages that pass the filter under it.
+    auto begin = [&](auto &engine) {
         engine.ClearFilters();
         engine.AddFilter(member.filterTag, member.filterName, QStringLiteral("like"), value);
-        return engine.FirstStored();
+        InitGrid(m_grid);
+        SetupColumns(engine.Fields(), m_grid, true);
+        return BeginStoredList(engine, m_grid);
     };
-    m_querying = m_engine.Xml() ? first(*m_engine.Xml()) : first(*m_engine.Cmt());
+    m_querying = m_engine.Xml() ? begin(*m_engine.Xml()) : begin(*m_engine.Cmt());
+    // The window's columns are the shown top-level fields; a name met again
+    // takes the grid's next column of that title.
+    m_gridColumns.clear();
+    QHash<QString, int> seen;
+    for (const TFieldRow &column : Columns()) {
+        int found = 0;
+        for (int c = 1, n = seen.value(column.name); c < m_grid.ColCount() && found == 0; ++c)
+            if (m_grid.Cell(c, 0) == column.name && n-- == 0)
+                found = c;
+        seen[column.name] += 1;
+        m_gridColumns.append(found);
+    }
+    takeGridRows(1);
 }
 
 int TMessageListController::FetchPage(int rows)
 {
-    int added = 0;
-    while (m_querying && added < rows) {
-        // A message that cannot be read ends the listing.
-        const bool next = m_engine.Xml() ? m_engine.Xml()->NextStored() : m_engine.Cmt()->NextStored();
-        if (!next) {
-            m_querying = false;
-            break;
-        }
-        m_rows.append(m_engine.CurrentRow());
-        ++added;
-    }
+    if (!m_querying || rows <= 0)
+        return 0;
+    const int from = m_grid.RowCount();
+    const int added = m_engine.Xml() ? FillStoredPage(*m_engine.Xml(), m_grid, rows)
+                                     : FillStoredPage(*m_engine.Cmt(), m_grid, rows);
+    // Fewer than asked: the list has ended, or a message could not be read.
+    if (added < rows)
+        m_querying = false;
+    takeGridRows(from);
     return added;
+}
+
+void TMessageListController::takeGridRows(int from)
+{
+    for (int r = from; r < m_grid.RowCount(); ++r) {
+        QStringList row;
+        for (int c : m_gridColumns)
+            row.append(c > 0 ? m_grid.Cell(c, r) : QString());
+        m_rows.append(row);
+    }
 }
 
 bool TMessageListController::RefreshAfterAdd(bool saved) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "workbench/uMessageEngine.h"
+#include "workbench/uStringGrid.h"
 
 #include <QList>
 #include <QString>
@@ -28,7 +29,11 @@ public:
     QList<TFieldRow> Columns() const { return m_engine.TopLevelRows(); }
     // 查询: the rows of the list (first the defaults), read to the end.
     void Query(const QString &text);
+    // The rows in the order of Columns(), as the list grid holds them.
     const QList<QStringList> &Rows() const { return m_rows; }
+    // The list grid: laid out from the templates (row 1 the defaults), its
+    // stored rows filled by FillStoredList a page at a time.
+    const TStringGrid &Grid() const { return m_grid; }
 
     // 查询 a page at a time, for a window that stays responsive while a long
     // list is read: BeginQuery leaves the defaults row, each FetchPage adds
@@ -67,7 +72,12 @@ public:
     void TakePackageKey(const QString &key) { m_packageKey = key; }
 
 private:
+    // The grid rows from `from` on into Rows(), in the order of Columns().
+    void takeGridRows(int from);
+
     TMessageEngine m_engine;
+    TStringGrid m_grid;
+    QList<int> m_gridColumns; // Columns() -> column of the grid (0: none)
     bool m_open = false;
     QString m_query;
     bool m_querying = false;

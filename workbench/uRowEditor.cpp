@@ -4,6 +4,7 @@
 #include "compose/uChildList.h"
 #include "compose/uIbpsDetail.h"
 #include "data/uChoiceList.h"
+#include "workbench/uComputedValues.h"
 
 TRowEditorController::TRowEditorController(TMessageEngine &engine, TStringGrid &parentGrid, TRowMode mode, int group,
                                            int childGroup, TChildList *childList)
@@ -128,6 +129,30 @@ void TRowEditorController::Start()
         nested.grid.SetRow(1);
     }
     RunRowRules();
+    recomputeTotals();
+}
+
+void TRowEditorController::recomputeTotals()
+{
+    if (m_childGroup > 0 || !HasRowTotals(m_engine.Member(), m_group))
+        return;
+    QList<TListRows> lists;
+    for (const TNested &nested : m_nested) {
+        TListRows list;
+        list.group = nested.childGroup;
+        list.columns = nested.grid.RowValues(0);
+        for (int r = 1; r < nested.grid.RowCount(); ++r)
+            list.rows.append(nested.grid.RowValues(r));
+        lists.append(list);
+    }
+    const bool quiet = m_quiet;
+    m_quiet = true;
+    ApplyRowTotals(m_engine.Member(), m_group, lists, [this](const QString &name, const QString &value) {
+        const int index = m_binder.IndexOfName(name);
+        if (index >= 0)
+            TIbpsControl::ShowValue(*m_binder.ControlAt(index), value, false);
+    });
+    m_quiet = quiet;
 }
 
 bool TRowEditorController::Accept()
@@ -172,6 +197,7 @@ bool TRowEditorController::DeleteChildRow(int childGroup)
 
 void TRowEditorController::NestedChanged()
 {
+    recomputeTotals();
     if (onNestedChanged)
         onNestedChanged();
 }

@@ -71,8 +71,8 @@ public:
     // The nested grids' buttons: 添加/修改 open this, 删除 deletes.
     std::unique_ptr<TRowEditorController> ChildEditor(int childGroup, TRowMode mode);
     bool DeleteChildRow(int childGroup);
-    // After a nested row was added, modified or deleted: the parent
-    // window's totals follow it here.
+    // After a nested row was added, modified or deleted: the editor's own
+    // totals of its nested lists, then the parent window's, follow it here.
     void NestedChanged();
     std::function<void()> onNestedChanged;
 
@@ -88,6 +88,7 @@ private:
     void SetListState(int, bool, bool) override {}
     void RefillCombo(const QString &name, const TComboList &list, const QString &context) override;
     void fillCombos();
+    void recomputeTotals();
 
     TMessageEngine &m_engine;
     TStringGrid &m_parent;

@@ -337,15 +337,28 @@ QList<int> ChildGroupsOf(const TFields &rows, int group)
 
 void FillStoredList(TIbpsDetail &engine, TStringGrid &grid)
 {
-    ClearGrid(grid, false);
-    if (!engine.FirstStored())
+    if (!BeginStoredList(engine, grid))
         return;
-    int row = 1;
-    while (engine.NextStored()) {
-        ++row;
+    while (FillStoredPage(engine, grid, 1000) == 1000) {
+    }
+}
+
+bool BeginStoredList(TIbpsDetail &engine, TStringGrid &grid)
+{
+    ClearGrid(grid, false);
+    return engine.FirstStored();
+}
+
+int FillStoredPage(TIbpsDetail &engine, TStringGrid &grid, int rows)
+{
+    int added = 0;
+    while (added < rows && engine.NextStored()) {
+        const int row = grid.RowCount(); // after the defaults row and the rows read so far
         grid.SetRowCount(row + 1);
         writeCurrentValues(engine, grid, row);
+        ++added;
     }
+    return added;
 }
 
 void FillPendingList(TIbpsDetail &engine, TStringGrid &grid)

@@ -106,6 +106,12 @@ QList<int> ChildGroupsOf(const TFields &rows, int group);
 // The stored messages under the defaults row (row 1 is kept), each row the
 // current values of the grid's columns; a listing error ends it silently.
 void FillStoredList(TIbpsDetail &engine, TStringGrid &grid);
+// The same a page at a time: BeginStoredList empties the grid but for row
+// 1 and starts the listing (false: nothing to list); each FillStoredPage
+// appends up to `rows` messages and returns how many. Fewer than asked: the
+// listing has ended (its end, or a message that cannot be read).
+bool BeginStoredList(TIbpsDetail &engine, TStringGrid &grid);
+int FillStoredPage(TIbpsDetail &engine, TStringGrid &grid, int rows);
 // The pending entries of a batch type from row 1.
 void FillPendingList(TIbpsDetail &engine, TStringGrid &grid);
 // Every data row from 1, every column from 1 (blank ones too) as one more

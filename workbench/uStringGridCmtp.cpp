@@ -19,17 +19,30 @@ void SetupColumns(const QList<TCmtpDetailInfo> &rows, TStringGrid &grid, bool de
 
 void FillStoredList(TCmtpDetail &engine, TStringGrid &grid)
 {
-    ClearGrid(grid, false);
-    if (!engine.FirstStored())
+    if (!BeginStoredList(engine, grid))
         return;
-    int row = 1;
-    while (engine.NextStored()) {
-        ++row;
+    while (FillStoredPage(engine, grid, 1000) == 1000) {
+    }
+}
+
+bool BeginStoredList(TCmtpDetail &engine, TStringGrid &grid)
+{
+    ClearGrid(grid, false);
+    return engine.FirstStored();
+}
+
+int FillStoredPage(TCmtpDetail &engine, TStringGrid &grid, int rows)
+{
+    int added = 0;
+    while (added < rows && engine.NextStored()) {
+        const int row = grid.RowCount(); // after the defaults row and the rows read so far
         grid.SetRowCount(row + 1);
         for (int c = 1; c < grid.ColCount(); ++c) {
             const int index = grid.ColumnTemplateRow(c);
             grid.SetCell(c, row, index >= 0 && index < engine.Fields().size() ? engine.Fields().at(index).Value
                                                                                : engine.GetValue(grid.Cell(c, 0)));
         }
+        ++added;
     }
+    return added;
 }

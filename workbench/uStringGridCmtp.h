@@ -14,3 +14,6 @@ void SetupColumns(const QList<TCmtpDetailInfo> &rows, TStringGrid &grid, bool de
 // The stored messages under the defaults row (row 1 is kept); a listing
 // error ends it silently.
 void FillStoredList(TCmtpDetail &engine, TStringGrid &grid);
+// A page at a time, as the XML set does.
+bool BeginStoredList(TCmtpDetail &engine, TStringGrid &grid);
+int FillStoredPage(TCmtpDetail &engine, TStringGrid &grid, int rows);

@@ -8,7 +8,10 @@
 #include "gui/uReportView.h"
 #include "workbench/uMessageListController.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -211,4 +214,83 @@ TEST_F(DetailRulesWindowTest, AttachmentPathIsCheckedBeforeGenerating)
     runtime.interaction().clear();
     detail->btnGen->click();
     EXPECT_EQ(runtime.interaction().shown(), QStringList{"附件文件不存在！"});
+}
+
+// CCMS 314 on the real window: the rows of a query's optional parts, labels
+// included, show with the query type and the bill flag; moving the bill's
+// acceptance date rekeys the original message; the preview carries the bill.
+TEST_F(DetailRulesWindowTest, QueryPanelsShowTheirRows)
+{
+    auto detail = open("Ccms314");
+    ASSERT_NE(detail, nullptr);
+    auto rowShown = [&](const QString &name) {
+        QWidget *widget = detail->Field(name)->Widget();
+        auto *form = qobject_cast<QFormLayout *>(widget->parentWidget()->layout());
+        QWidget *label = form ? form->labelForField(widget) : nullptr;
+        EXPECT_NE(label, nullptr) << name.toStdString();
+        EXPECT_EQ(widget->isHidden(), label && label->isHidden()) << name.toStdString();
+        return !widget->isHidden();
+    };
+    QComboBox *flag = combo(*detail, "票据标志");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_FALSE(rowShown("原明细标识号"));
+    EXPECT_FALSE(rowShown("票据号码"));
+
+    pick(combo(*detail, "系统编号"), "BEPS");
+    pick(combo(*detail, "查询类型"), "QT01");
+    EXPECT_TRUE(rowShown("原明细标识号"));
+    pick(combo(*detail, "查询类型"), "QT00");
+    EXPECT_FALSE(rowShown("原明细标识号"));
+    EXPECT_FALSE(detail->Field("原明细标识号")->OnScreen());
+
+    pick(flag, "1");
+    EXPECT_TRUE(rowShown("票据号码"));
+    EXPECT_TRUE(rowShown("承兑日期"));
+    auto *check = detail->Field("承兑日期")->Widget()->findChild<QCheckBox *>();
+    auto *date = detail->Field("承兑日期")->Widget()->findChild<QDateEdit *>();
+    ASSERT_NE(check, nullptr);
+    ASSERT_NE(date, nullptr);
+    check->setChecked(true);
+    date->setDate(QDate(2013, 7, 8));
+    EXPECT_EQ(detail->Field("原报文标识号")->Text(), "2013070800000000");
+    EXPECT_EQ(detail->Field("原发起参与机构")->Text(), "000000000000");
+
+    qobject_cast<QLineEdit *>(detail->Field("票据号码")->Widget())->setText("B0002");
+    FillMandatory(*detail);
+    QString preview;
+    ModalScript script;
+    script.on<TfrmReportView>("frmReportView", [&](TfrmReportView *view) {
+        preview = view->memo->toPlainText();
+        view->btnClose->click();
+    });
+    detail->btnGen->click();
+    ASSERT_TRUE(script.finished()) << runtime.interaction().shown().join("|").toStdString();
+    EXPECT_TRUE(preview.contains("<BllNb>B0002</BllNb>")) << preview.toStdString();
+    EXPECT_TRUE(preview.contains("<OrgnlMsgId>2013070800000000</OrgnlMsgId>")) << preview.toStdString();
+}
+
+// A rule read from an edit box follows what the tester types: CCMS 809's
+// list opens for a node other than "0000" and is emptied and locked again
+// when "0000" is typed back.
+TEST_F(DetailRulesWindowTest, TypedNodeOpensAndLocksTheList)
+{
+    auto detail = open("Ccms809");
+    ASSERT_NE(detail, nullptr);
+    auto *node = qobject_cast<QLineEdit *>(detail->Field("停运节点")->Widget());
+    ASSERT_NE(node, nullptr);
+    QTableWidget *grid = detail->Grid(1);
+    ASSERT_NE(grid, nullptr);
+    const QList<QPushButton *> buttons = grid->parentWidget()->findChildren<QPushButton *>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (QPushButton *button : buttons)
+        EXPECT_FALSE(button->isEnabled()); // "0000" loaded
+
+    node->setText("1234");
+    for (QPushButton *button : buttons)
+        EXPECT_TRUE(button->isEnabled());
+    detail->Controller().Grid(1)->SetCell(1, 1, "313290000017");
+    node->setText("0000");
+    for (QPushButton *button : buttons)
+        EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(GridHasRows(*detail->Controller().Grid(1)));
 }

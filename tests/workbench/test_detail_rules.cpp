@@ -31,6 +31,12 @@ void bindModels(TMessageDetailController &detail, std::vector<std::unique_ptr<TF
         controls.back()->enabled = !row.generated;
         detail.Binder().AddControl(row.name, controls.back().get());
     }
+    // Fields of the window bound to no element (the bill flag, shown totals).
+    for (const TWindowField &extra : WindowFields(detail.Member())) {
+        controls.push_back(std::make_unique<TFieldModel>(extra.items.isEmpty() ? TControlKind::Edit : TControlKind::Combo));
+        controls.back()->freeText = true;
+        detail.Binder().AddControl(extra.name, controls.back().get());
+    }
 }
 
 // Fills every empty mandatory field on screen the way a tester would.
@@ -67,6 +73,8 @@ public:
         : list(*FindMessageMember(key))
     {
         opened = list.Open();
+        if (position > 1) // a stored message: the list is read first
+            list.Query({});
         list.Select(position);
         detail = std::make_unique<TMessageDetailController>(list.Engine(), mode);
         detail->listStateChanged = [this](int group, bool, bool clear) {
@@ -312,6 +320,79 @@ TEST_F(DetailRulesTest, ChoicesSwitchTheirDependentFields)
     }
 }
 
+// A query's optional parts show with the choices that call for them: the
+// original transaction for an adjustment (CCMS 314 and 315), the bill when
+// the bill flag is set (314), which also keys the original message by the
+// bill's acceptance date. Hidden fields are not checked; a stored bill
+// query opens with its flag set.
+TEST_F(DetailRulesTest, QueryPanelsFollowQueryTypeAndBillFlag)
+{
+    const QStringList adjustment{"原发起间接参与机构", "原接收间接参与机构", "原明细标识号", "原业务类型编码"};
+    const QStringList bill{"票据号码", "承兑日期", "出票日期", "票据到期日期", "出票人全称", "收款人全称", "付款行全称"};
+    auto shown = [](RulesForm &form, const QStringList &names) {
+        QStringList visible;
+        for (const QString &name : names)
+            if (form.field(name) && form.field(name)->visible)
+                visible.append(name);
+        return visible;
+    };
+
+    RulesForm form("Ccms314"); // HVPS, no query type
+    EXPECT_FALSE(form.field("查询类型")->enabled);
+    EXPECT_EQ(form.field("票据标志")->Text(), "0-否");
+    EXPECT_EQ(shown(form, adjustment + bill), QStringList{});
+    form.choose("系统编号", "BEPS");
+    EXPECT_TRUE(form.field("查询类型")->enabled);
+    EXPECT_TRUE(form.field("票据标志")->enabled);
+    form.choose("查询类型", "QT01");
+    EXPECT_EQ(shown(form, adjustment + bill), adjustment);
+    form.choose("查询类型", "QT00");
+    EXPECT_EQ(shown(form, adjustment + bill), QStringList{});
+    form.fillMandatory(); // fills what is on screen only
+    EXPECT_EQ(form.field("原明细标识号")->text, "");
+    EXPECT_TRUE(form.detail->Prepare({})) << runtime.interaction().shown().join("|").toStdString();
+
+    TFieldModel *accepted = form.field("承兑日期");
+    accepted->checked = true;
+    accepted->date = QDate(2013, 4, 5);
+    form.choose("票据标志", "1");
+    EXPECT_EQ(shown(form, adjustment + bill), bill);
+    EXPECT_EQ(form.field("原发起参与机构")->Text(), "000000000000");
+    EXPECT_EQ(form.field("原报文类型")->Text(), "000000000000000");
+    EXPECT_EQ(form.field("原报文标识号")->Text(), "2013040500000000");
+    form.type("票据号码", "B0001");
+    form.fillMandatory();
+    accepted->date = QDate(2013, 5, 6); // the tester moves the date: its own change runs the rule
+    ASSERT_TRUE(accepted->changeHandler);
+    accepted->changeHandler();
+    EXPECT_EQ(form.field("原报文标识号")->Text(), "2013050600000000");
+
+    const QString text = form.detail->Generate({});
+    EXPECT_TRUE(text.contains("<BllNb>B0001</BllNb>")) << text.toStdString();
+    EXPECT_TRUE(text.contains("<AccptDt>2013-05-06</AccptDt>")) << text.toStdString();
+    EXPECT_TRUE(text.contains("<OrgnlMsgId>2013050600000000</OrgnlMsgId>")) << text.toStdString();
+    EXPECT_FALSE(text.contains("<OrgnlTx>")) << text.toStdString();
+    runtime.interaction().clear();
+    form.detail->Store({});
+    ASSERT_EQ(runtime.interaction().shown(), QStringList{"保存成功!"});
+
+    RulesForm stored("Ccms314", TDetailMode::Detail, 2); // the stored bill query
+    EXPECT_EQ(stored.field("票据标志")->Text(), "1-是");
+    EXPECT_EQ(shown(stored, bill), bill);
+    stored.choose("系统编号", "IBPS"); // no bills: the flag goes back and locks
+    EXPECT_EQ(stored.field("票据标志")->Text(), "0-否");
+    EXPECT_FALSE(stored.field("票据标志")->enabled);
+    EXPECT_EQ(shown(stored, bill), QStringList{});
+
+    RulesForm answer("Ccms315"); // HVPS: no query type
+    EXPECT_FALSE(answer.field("查询类型")->enabled);
+    EXPECT_EQ(shown(answer, adjustment), QStringList{});
+    answer.choose("系统编号", "BEPS");
+    answer.choose("查询类型", "QT01");
+    EXPECT_TRUE(answer.field("查询类型")->enabled);
+    EXPECT_EQ(shown(answer, adjustment), adjustment);
+}
+
 // A field set aside by a rule gets its text back when the rule is undone.
 TEST_F(DetailRulesTest, FieldsSetAsideComeBackWithTheirTexts)
 {
@@ -484,6 +565,41 @@ TEST_F(DetailRulesTest, ListTotalsFillTheirFields)
     EXPECT_EQ(beps122.field("金额")->text, "9.00");
     EXPECT_EQ(beps122.field("A307明细条数")->text, "2");
     EXPECT_EQ(beps122.field("A104明细条数")->text, beps122.list.Engine().Value("A104明细条数")); // untouched
+}
+
+// Totals shown in boxes of the window that no element takes follow the
+// list like the others; the message's own totals beside them too.
+TEST_F(DetailRulesTest, ShownTotalsFollowTheirList)
+{
+    using Cells = QHash<QString, QString>;
+    struct Case
+    {
+        QString key;
+        QList<Cells> rows;
+        QHash<QString, QString> totals;
+    };
+    const QList<Case> cases{
+        {"Beps381",
+         {Cells{{"业务状态", "PR02"}, {"金额", "10.00"}}, Cells{{"业务状态", "PR02"}, {"付款人名称", "甲"}},
+          Cells{{"业务状态", "PR09"}, {"金额", "5.00"}}},
+         {{"总笔数", "3"}, {"总金额", "15.00"}, {"成功付款总笔数", "1"}, {"成功付款总金额", "10.00"}}},
+        {"Beps383", {Cells{{"业务状态", "PR10"}, {"金额", "1.5"}}, Cells{}},
+         {{"总笔数", "1"}, {"总金额", "1.50"}, {"成功收款总笔数", "1"}, {"成功收款总金额", "1.50"}}},
+        {"Beps383", {}, {{"总笔数", "0"}, {"总金额", "0.00"}, {"成功收款总笔数", "0"}}},
+        {"Beps411", {Cells{{"原明细标识号", "1"}}, Cells{{"原金额", "2.00"}}}, {{"总数", "2"}}},
+        {"Beps412", {Cells{{"原明细标识号", "1"}}}, {{"总数", "1"}}},
+        {"Ccms921", {Cells{{"成员行号", "1"}}, Cells{{"数字证书", "x"}}, Cells{{"成员行号", "3"}}},
+         {{"申请证书数目", "3"}, {"总记录数", "3"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        RulesForm form(c.key);
+        for (auto total = c.totals.begin(); total != c.totals.end(); ++total)
+            ASSERT_NE(form.field(total.key()), nullptr) << total.key().toStdString();
+        form.detail->RecomputeTotals({form.grid(1, c.rows)});
+        for (auto total = c.totals.begin(); total != c.totals.end(); ++total)
+            EXPECT_EQ(form.field(total.key())->Text(), total.value()) << total.key().toStdString();
+    }
 }
 
 // Counts never zero, long remarks split, header system codes from the form.

@@ -346,3 +346,70 @@ TEST_F(RowEditorTest, DeletingAListRowKeepsNestedRowsWithTheirRows)
     EXPECT_FALSE(GridHasRows(*grid));
     EXPECT_EQ(detail->ChildList().Count(), 0);
 }
+
+// A list-row editor keeps the totals of its own nested lists: at show, and
+// after every nested 确定 and 删除.
+TEST_F(RowEditorTest, RowEditorsTotalTheirNestedLists)
+{
+    using Cells = QHash<QString, QString>;
+    struct Case
+    {
+        QString key;
+        int group;
+        QHash<int, QList<Cells>> nested; // by child group
+        QHash<QString, QString> totals;
+    };
+    const QList<Case> cases{
+        {"Hvps716", 1,
+         {{1, {Cells{{"发起金额", "10.00"}}, Cells{{"发起金额", "2.5"}}}}, {2, {Cells{{"接收金额", "1"}}}}},
+         {{"发起总笔数", "2"}, {"发起总金额", "12.50"}, {"接收总笔数", "1"}, {"接收总金额", "1.00"}}},
+        {"Saps369", 1, {{1, {Cells{{"当前余额", "100"}}, Cells{{"当前余额", "0.5"}}}}},
+         {{"所辖非清算账户数", "2"}, {"所辖非清算账户流动性汇总余额", "100.50"}}},
+        {"Saps615", 1, {{1, {Cells{{"交易金额", "1"}}, Cells{{"交易金额", "2"}}, Cells{{"交易金额", "3"}}}}},
+         {{"交易明细数目", "3"}}},
+        {"Beps723", 1, {{1, {Cells{{"业务明细总笔数", "4"}}, Cells{{"业务明细总笔数", "5"}}}}}, {{"业务报文数目", "2"}}},
+        {"Beps723", 2, {{2, {Cells{{"信息原报文标识号", "1"}}}}}, {{"信息报文数目", "1"}}},
+        {"Beps726", 1,
+         {{1, {Cells{{"业务发起包明细总笔数", "3"}, {"业务发起包明细总金额", "1.10"}},
+               Cells{{"业务发起包明细总笔数", "4"}, {"业务发起包明细总金额", "2.20"}}}},
+          {2, {Cells{{"业务接收包明细总笔数", "5"}, {"业务接收包明细总金额", "3"}}}}},
+         {{"业务发起总笔数", "7"}, {"业务发起总金额", "3.30"}, {"业务接收总笔数", "5"}, {"业务接收总金额", "3.00"}}},
+        {"Beps726", 2, {{3, {Cells{{"信息发起原报文标识号", "1"}}, Cells{{"信息发起原报文标识号", "2"}}}}, {4, {}}},
+         {{"信息发起总笔数", "2"}, {"信息接收总笔数", "0"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.key + " list " + QString::number(c.group)).toStdString());
+        TMessageListController list(*FindMessageMember(c.key));
+        Models form;
+        auto detail = openNew(list, form);
+        Editor row(detail->RowEditor(c.group, TRowMode::Modify));
+        ASSERT_NE(row.controller, nullptr);
+        for (auto nested = c.nested.begin(); nested != c.nested.end(); ++nested) {
+            TStringGrid *grid = row.controller->ChildGrid(nested.key());
+            ASSERT_NE(grid, nullptr) << nested.key();
+            while (row.controller->DeleteChildRow(nested.key())) { // the tester empties the list
+            }
+            for (const Cells &cells : nested.value()) {
+                Editor child(row.controller->ChildEditor(nested.key(), TRowMode::Add));
+                for (auto cell = cells.begin(); cell != cells.end(); ++cell)
+                    child.set(cell.key(), cell.value());
+                ASSERT_TRUE(child.accept()) << runtime.interaction().shown().join("|").toStdString();
+            }
+        }
+        for (auto total = c.totals.begin(); total != c.totals.end(); ++total) {
+            ASSERT_NE(Models::field(row.controller->Binder(), total.key()), nullptr) << total.key().toStdString();
+            EXPECT_EQ(row.text(total.key()), total.value()) << total.key().toStdString();
+        }
+    }
+
+    // At show the totals are those of the row's nested rows; a nested 删除
+    // takes its row out of them.
+    TMessageListController list(*FindMessageMember("Saps369"));
+    Models form;
+    auto detail = openNew(list, form);
+    Editor row(detail->RowEditor(1, TRowMode::Modify));
+    EXPECT_EQ(row.text("所辖非清算账户数"), "1"); // one row of defaults
+    ASSERT_TRUE(row.controller->DeleteChildRow(1));
+    EXPECT_EQ(row.text("所辖非清算账户数"), "0");
+    EXPECT_EQ(row.text("所辖非清算账户流动性汇总余额"), "0.00");
+}

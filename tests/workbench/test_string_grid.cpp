@@ -373,6 +373,18 @@ TEST_F(StringGridEngineTest, StoredMessagesFillTheListGridUnderTheDefaults)
     EXPECT_EQ(grid.RowValues(1), messages.DefaultsRow());
     EXPECT_EQ(grid.Cell(payer, 2), "甲公司");
     EXPECT_EQ(grid.Cell(payer, 3), "乙公司");
+
+    // A page at a time: the same rows; a short page ends the listing.
+    TStringGrid paged;
+    InitGrid(paged);
+    SetupColumns(engine.Fields(), paged, true);
+    ASSERT_TRUE(BeginStoredList(engine, paged));
+    EXPECT_EQ(FillStoredPage(engine, paged, 1), 1);
+    EXPECT_EQ(paged.RowCount(), 3);
+    EXPECT_EQ(FillStoredPage(engine, paged, 5), 1);
+    ASSERT_EQ(paged.RowCount(), 4);
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(paged.RowValues(r), grid.RowValues(r)) << r;
 }
 
 TEST_F(StringGridEngineTest, PendingEntriesFillTheirGridFromRowOne)
