@@ -3,17 +3,60 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <atomic>
+
 // Qt finds the GBK codec (through ICU) only when it is named in the
 // constructor. Converters are not shared between threads: each thread keeps
 // its own pair.
 namespace Gbk {
 
+namespace {
+
+// The GBK bytes of each character of the Basic Multilingual Plane once the
+// converter has given them: bits 0-15 the bytes (first byte low), bits 16-17
+// their count; 0 while unknown. GBK is stateless, so a character's bytes
+// are the same in any text. Shared by every thread (a race writes the same
+// value twice).
+std::atomic<quint32> g_known[0x10000];
+
+// Encodes a run of characters outside ASCII straight into the result.
+void encodeRun(QByteArray &bytes, QStringView run)
+{
+    thread_local QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
+    const qsizetype filled = bytes.size();
+    bytes.resize(filled + encoder.requiredSpace(run.size()));
+    char *written = encoder.appendToBuffer(bytes.data() + filled, run);
+    bytes.resize(written - bytes.constData());
+    encoder.resetState();
+}
+
+// One character outside ASCII and outside the surrogates.
+void appendCharacter(QByteArray &bytes, char16_t c)
+{
+    quint32 known = g_known[c].load(std::memory_order_relaxed);
+    if (known == 0) {
+        QByteArray one;
+        encodeRun(one, QStringView(&c, 1));
+        if (one.isEmpty() || one.size() > 2) {
+            bytes.append(one);
+            return;
+        }
+        known = quint32(quint8(one[0])) | (one.size() == 2 ? quint32(quint8(one[1])) << 8 : 0u)
+                | (quint32(one.size()) << 16);
+        g_known[c].store(known, std::memory_order_relaxed);
+    }
+    bytes.append(char(known & 0xff));
+    if ((known >> 16) == 2)
+        bytes.append(char((known >> 8) & 0xff));
+}
+
+} // namespace
+
 void appendEncoded(QByteArray &bytes, QStringView text)
 {
-    // ASCII characters have the same single byte in GBK: they are copied,
-    // and only the runs of other characters go through the converter (the
-    // encoding is stateless, so runs convert as the whole text would).
-    thread_local QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
+    // ASCII characters have the same single byte in GBK: they are copied;
+    // other characters take the bytes the converter gave them before, and
+    // runs with surrogates go through the converter as a whole.
     const QChar *data = text.data();
     const qsizetype size = text.size();
     if (bytes.capacity() < bytes.size() + size)
@@ -31,16 +74,18 @@ void appendEncoded(QByteArray &bytes, QStringView text)
                 *out++ = char(data[i].unicode());
         }
         at = end;
-        while (end < size && data[end].unicode() >= 0x80)
+        bool surrogates = false;
+        while (end < size && data[end].unicode() >= 0x80) {
+            surrogates = surrogates || data[end].isSurrogate();
             ++end;
+        }
         if (end > at) {
-            // Straight into the result: no second copy of a long run.
-            const QStringView run(data + at, end - at);
-            const qsizetype filled = bytes.size();
-            bytes.resize(filled + encoder.requiredSpace(run.size()));
-            char *written = encoder.appendToBuffer(bytes.data() + filled, run);
-            bytes.resize(written - bytes.constData());
-            encoder.resetState();
+            if (surrogates) {
+                encodeRun(bytes, QStringView(data + at, end - at));
+            } else {
+                for (qsizetype i = at; i < end; ++i)
+                    appendCharacter(bytes, data[i].unicode());
+            }
             at = end;
         }
     }

@@ -51,6 +51,16 @@ TEST(GbkEncode, MixedTextsGiveTheConvertersBytes)
         EXPECT_EQ(Gbk::encode(text), expected) << text.toStdString();
         EXPECT_EQ(Gbk::decode(Gbk::encode(text)), Gbk::decode(expected));
     }
+    // Every character of the plane, twice over (the second time from the
+    // bytes kept of the first), as the converter gives the whole text.
+    QString plane;
+    for (char16_t c = 1; c != 0; ++c)
+        if (!QChar::isSurrogate(c))
+            plane.append(QChar(c));
+    QStringEncoder whole("GBK", QStringConverter::Flag::Stateless);
+    const QByteArray expected = whole.encode(plane);
+    EXPECT_EQ(Gbk::encode(plane), expected);
+    EXPECT_EQ(Gbk::encode(plane), expected);
 }
 
 TEST(SqlLogBatch, StatementsOfATransactionKeepTheirLinesStampsAndOrder)
