@@ -1,5 +1,6 @@
 #include "gui/uMessageDetailWindow.h"
 
+#include "gui/uBillImagePanel.h"
 #include "gui/uFieldWidgets.h"
 #include "gui/uReportView.h"
 #include "gui/uRowEditorWindow.h"
@@ -52,6 +53,8 @@ TfrmMessageDetail::TfrmMessageDetail(TMessageEngine &engine, TDetailMode mode, Q
             m_controller.Binder().AddControl(row.name, field);
             m_fields.append(field);
         }
+        for (int slot : page.images) // BEPS 127, 418: pictures in place of their fields
+            form->addRow(new TBillImagePanel(m_controller.Images(), slot, content));
         pages->addTab(scrollPage(content, pages), page.title);
         m_pages.append(page);
     }
@@ -164,6 +167,8 @@ TfrmMessageDetail::TfrmMessageDetail(TMessageEngine &engine, TDetailMode mode, Q
         }
     };
     m_controller.Start();
+    for (TBillImagePanel *panel : findChildren<TBillImagePanel *>())
+        panel->ShowPicture();
     ShowAddendaPages();
     for (const QString &name : {QStringLiteral("业务类型编码"), QStringLiteral("业务种类编码")})
         if (TWidgetField *field = Field(name))

@@ -48,7 +48,7 @@ QString DetailModeName(TDetailMode mode)
 
 TMessageDetailController::TMessageDetailController(TMessageEngine &engine, TDetailMode mode)
     : m_engine(engine), m_mode(mode),
-      m_binder(engine.IsXml() ? TIbpsControl::TMode::Xml : TIbpsControl::TMode::Cmt)
+      m_binder(engine.IsXml() ? TIbpsControl::TMode::Xml : TIbpsControl::TMode::Cmt), m_images(engine.Member())
 {
     m_binder.Engine = &engine.Source();
 }
@@ -80,11 +80,23 @@ QList<TMessageDetailController::TPage> TMessageDetailController::Pages() const
     // addenda; every other field is on the main page.
     // Fields chosen by another element (AdditionFlag 3: 通知类型 TC00...)
     // are that code's page.
-    QList<TPage> pages{{QStringLiteral("报文信息"), {}, {}, {}, {}, {}}};
+    // A picture's elements (type, data, length) show as one picture on
+    // their page.
+    QList<TPage> pages{{QStringLiteral("报文信息"), {}, {}, {}, {}, {}, {}}};
+    auto place = [this](const TFieldRow &row, TPage &page) {
+        if (!IsImageElement(Member(), row.name)) {
+            page.fields.append(row);
+            return;
+        }
+        const QList<TImageSlot> &pictures = m_images.Slots();
+        for (int i = 0; i < pictures.size(); ++i)
+            if (pictures.at(i).dataElement == row.name)
+                page.images.append(i);
+    };
     for (const TFieldRow &row : m_engine.TopLevelRows()) {
         TPage addenda;
         if (!addendaOf(row, &addenda)) {
-            pages.first().fields.append(row);
+            place(row, pages.first());
             continue;
         }
         const QString code = addenda.chooser.isEmpty()
@@ -93,10 +105,10 @@ QList<TMessageDetailController::TPage> TMessageDetailController::Pages() const
         addenda.title = AddendaPageTitle(Member(), code);
         auto page = std::find_if(pages.begin(), pages.end(), [&](const TPage &p) { return p.title == addenda.title; });
         if (page == pages.end()) {
-            addenda.fields.append(row);
+            place(row, addenda);
             pages.append(addenda);
         } else {
-            page->fields.append(row);
+            place(row, *page);
         }
     }
     return pages;
@@ -128,6 +140,17 @@ bool TMessageDetailController::GroupShown(int group) const
             return PageShown(page);
     }
     return true;
+}
+
+bool TMessageDetailController::ImageShown(const TImageSlot &slot) const
+{
+    for (const TFieldRow &row : m_engine.TopLevelRows()) {
+        if (row.name != slot.dataElement)
+            continue;
+        TPage page;
+        return !addendaOf(row, &page) || PageShown(page);
+    }
+    return false;
 }
 
 QList<TMessageDetailController::TGroup> TMessageDetailController::Groups() const
@@ -284,6 +307,7 @@ void TMessageDetailController::Start()
     m_quiet = true;
     m_binder.LoadControls();
     loadWindowFields();
+    m_images.Load([this](const QString &name) { return m_engine.Value(name); });
     m_quiet = false;
     RunChangeRules();
     RecomputeTotals(GridRows());
@@ -469,6 +493,11 @@ bool TMessageDetailController::Prepare(const QList<TGroup> &grids)
         if (m_gridsReady && xml->HasChildGroups())
             xml->LoadChildList(m_childList);
     }
+    // The pictures of the pages shown, as Base64 text.
+    const QString imageRefusal = m_images.Apply([this](const TImageSlot &slot) { return ImageShown(slot); },
+                                                [this](const QString &name, const QString &value) { m_engine.SetValue(name, value); });
+    if (!imageRefusal.isEmpty())
+        return refuse(imageRefusal);
     ApplySavedValueRules(
         Member(), [this](const QString &name) { return m_engine.Value(name); },
         [this](const QString &name, const QString &value) { m_engine.SetValue(name, value); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compose/uChildList.h"
+#include "workbench/uBillImages.h"
 #include "workbench/uDetailRules.h"
 #include "workbench/uFieldBinder.h"
 #include "workbench/uMessageEngine.h"
@@ -37,6 +38,7 @@ public:
         QString businessKind;
         QString chooser; // pages chosen by another element: its name,
         QString codes;   // and the codes that show the page (",TC00,")
+        QList<int> images; // the pictures on the page (slots of Images()), shown in place of their fields
     };
     // A repeating group as a grid: its columns and its rows.
     struct TGroup
@@ -127,6 +129,10 @@ public:
     // CCMS 310, 312: the file attached to the message (blank: none).
     void SetAttachmentPath(const QString &path) { m_attachmentPath = path; }
     QString AttachmentPath() const { return m_attachmentPath; }
+    // BEPS 127, 418: the pictures of the window, read from the message at
+    // Start and written into it when preparing (those of the pages shown).
+    TBillImages &Images() { return m_images; }
+    bool ImageShown(const TImageSlot &slot) const;
     // Checks the form (a complaint is shown and false returned), then copies
     // the controls and the grids' rows (by group) into the engine.
     bool Prepare(const QList<TGroup> &grids);
@@ -170,4 +176,5 @@ private:
     QHash<int, bool> m_listEnabled;
     QString m_handedKey;
     QString m_attachmentPath;
+    TBillImages m_images;
 };
