@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 
 #include <atomic>
+#include <cstring>
 
 // Qt finds the GBK codec (through ICU) only when it is named in the
 // constructor. Converters are not shared between threads: each thread keeps
@@ -50,6 +51,22 @@ void appendCharacter(QByteArray &bytes, char16_t c)
         bytes.append(char((known >> 8) & 0xff));
 }
 
+// The end of the run of ASCII characters starting at `at`, four characters
+// to a test while it lasts.
+qsizetype asciiRunEnd(const QChar *data, qsizetype at, qsizetype size)
+{
+    while (at + 4 <= size) {
+        quint64 word;
+        std::memcpy(&word, data + at, sizeof word);
+        if (word & 0xFF80FF80FF80FF80ULL)
+            break;
+        at += 4;
+    }
+    while (at < size && data[at].unicode() < 0x80)
+        ++at;
+    return at;
+}
+
 } // namespace
 
 void appendEncoded(QByteArray &bytes, QStringView text)
@@ -63,9 +80,7 @@ void appendEncoded(QByteArray &bytes, QStringView text)
         bytes.reserve(qMax(bytes.size() + size, bytes.capacity() * 2));
     qsizetype at = 0;
     while (at < size) {
-        qsizetype end = at;
-        while (end < size && data[end].unicode() < 0x80)
-            ++end;
+        qsizetype end = asciiRunEnd(data, at, size);
         if (end > at) {
             const qsizetype filled = bytes.size();
             bytes.resize(filled + (end - at));
