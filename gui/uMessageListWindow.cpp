@@ -5,6 +5,7 @@
 #include "gui/uMessageDetailWindow.h"
 #include "gui/uReportView.h"
 #include "gui/uSendWorker.h"
+#include "gui/uStringGridView.h"
 #include "workbench/uMenuTable.h"
 
 #include <QElapsedTimer>
@@ -137,7 +138,7 @@ void TfrmMessageList::fillGrid(QTableWidget *grid, const QList<QStringList> &row
     grid->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < grid->columnCount(); ++c)
-            grid->setItem(r, c, new QTableWidgetItem(rows.at(r).value(c)));
+            grid->setItem(r, c, GridItem(rows.at(r).value(c)));
     if (grid->rowCount() > 0)
         grid->setCurrentCell(qBound(0, current, grid->rowCount() - 1), 0);
 }
@@ -201,7 +202,7 @@ void TfrmMessageList::appendRows(int from)
     sgrdList->setRowCount(int(rows.size()));
     for (int r = from; r < rows.size(); ++r)
         for (int c = 0; c < sgrdList->columnCount(); ++c)
-            sgrdList->setItem(r, c, new QTableWidgetItem(rows.at(r).value(c)));
+            sgrdList->setItem(r, c, GridItem(rows.at(r).value(c)));
     sgrdList->setUpdatesEnabled(true);
     if (sgrdList->rowCount() == 0)
         return;

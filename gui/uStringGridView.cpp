@@ -4,6 +4,14 @@
 
 #include <QHeaderView>
 
+QTableWidgetItem *GridItem(const QString &text)
+{
+    constexpr qsizetype kShownCharacters = 1000;
+    if (text.size() <= kShownCharacters)
+        return new QTableWidgetItem(text);
+    return new QTableWidgetItem(text.left(kShownCharacters) + QChar(0x2026));
+}
+
 TStringGridView::TStringGridView(TStringGrid &model, QWidget *parent) : QTableWidget(parent), m_model(model)
 {
     verticalHeader()->setDefaultSectionSize(TStringGrid::kRowHeight);
@@ -38,7 +46,7 @@ void TStringGridView::Refresh()
     setHorizontalHeaderLabels(titles);
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= cols; ++c)
-            setItem(r - 1, c - 1, new QTableWidgetItem(m_model.Cell(c, r)));
+            setItem(r - 1, c - 1, GridItem(m_model.Cell(c, r)));
     if (m_model.CurrentIsDataRow() && cols > 0)
         setCurrentCell(m_model.Row() - 1, 0);
     m_filling = false;

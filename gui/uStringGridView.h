@@ -4,6 +4,12 @@
 
 class TStringGrid;
 
+// The item that shows a grid cell. A very long value (a picture's Base64
+// text runs to 600,000 characters) shows its first 1,000 characters and
+// "…": the table stays quick to draw, the value itself is kept where the
+// window keeps its rows.
+QTableWidgetItem *GridItem(const QString &text);
+
 // A string grid model shown in a table: the model's row 0 is the header,
 // its column 0 the row header; data row r is table row r - 1. Whole rows
 // are selected; the table's current row is the model's. Cells are changed

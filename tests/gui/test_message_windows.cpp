@@ -15,6 +15,7 @@
 #include "gui/uMessageDetailWindow.h"
 #include "gui/uMessageListWindow.h"
 #include "gui/uReportView.h"
+#include "gui/uStringGridView.h"
 #include "gui/uSendWorker.h"
 #include "transport/uTransport.h"
 #include "workbench/uMenuTable.h"
@@ -654,4 +655,21 @@ TEST_F(MessageWindowTest, ALongListFillsInPagesWhileTheWindowKeepsTurning)
     list->SetCurrentPosition(151);
     list->btnDetail->click();
     EXPECT_TRUE(view.finished());
+}
+
+// A grid cell shows a very long value (a picture's Base64 text) cut to its
+// first 1,000 characters; shorter values show whole.
+TEST(GridItemText, LongValuesAreCutForTheTableOnly)
+{
+    const struct
+    {
+        qsizetype size;
+        qsizetype shown;
+    } cases[] = {{0, 0}, {12, 12}, {1000, 1000}, {1001, 1001}, {600000, 1001}};
+    for (const auto &c : cases) {
+        const QString value(c.size, QLatin1Char('A'));
+        std::unique_ptr<QTableWidgetItem> item(GridItem(value));
+        EXPECT_EQ(item->text().size(), c.shown) << c.size;
+        EXPECT_EQ(item->text().endsWith(QChar(0x2026)), c.size > 1000) << c.size;
+    }
 }
