@@ -154,24 +154,23 @@ void TBankEndpoint::readLoop(int fd)
             if (event != TFrameReader::Event::Body)
                 continue;
             const QByteArray body = reader.takeBody();
-            std::function<void(const QByteArray &)> hook;
             {
                 QMutexLocker guard(&m_lock);
                 if (body.isEmpty())
                     ++m_broken;
                 else
                     m_frames.append(body);
-                hook = m_hook;
             }
-            if (hook && !body.isEmpty())
-                hook(body);
+            QMutexLocker calling(&m_hookCall);
+            if (m_hook && !body.isEmpty())
+                m_hook(body);
         }
     }
 }
 
 void TBankEndpoint::SetFrameHook(std::function<void(const QByteArray &)> hook)
 {
-    QMutexLocker guard(&m_lock);
+    QMutexLocker calling(&m_hookCall);
     m_hook = std::move(hook);
 }
 

@@ -47,6 +47,7 @@ public:
 
     int Port() const { return m_port; }
     // Called on a reader thread with every frame body as soon as it is whole.
+    // Replacing the hook waits for a call of the old one to end.
     void SetFrameHook(std::function<void(const QByteArray &)> hook);
     void GoDown();
     void ComeUp();
@@ -76,12 +77,30 @@ private:
     std::vector<std::thread> m_readers; // guarded by m_lock
 
     mutable QMutex m_lock;
+    QMutex m_hookCall; // held while the hook runs and while it is replaced
     QList<QByteArray> m_frames;
     int m_broken = 0;
     int m_connections = 0;
     int m_open = 0;
     std::atomic<bool> m_stalled{false};
     std::function<void(const QByteArray &)> m_hook;
+};
+
+// A frame hook for the current scope: leaving the scope (an assertion that
+// returns early too) removes it before the test's locals it uses are gone.
+class TScopedFrameHook
+{
+public:
+    TScopedFrameHook(TBankEndpoint &bank, std::function<void(const QByteArray &)> hook) : m_bank(bank)
+    {
+        m_bank.SetFrameHook(std::move(hook));
+    }
+    ~TScopedFrameHook() { m_bank.SetFrameHook({}); }
+    TScopedFrameHook(const TScopedFrameHook &) = delete;
+    TScopedFrameHook &operator=(const TScopedFrameHook &) = delete;
+
+private:
+    TBankEndpoint &m_bank;
 };
 
 // The receipts the bank side got, by receipt type and the identifier of the

@@ -18,7 +18,7 @@ TEST_F(FaultTest, KilledMidLoadEveryConfirmedMessageIsStoredWholeAfterRestart)
     const QStringList load = Identifiers(QStringLiteral("LOAD"), 1000);
     const pid_t pid = pid_t(simulator->ProcessId());
     std::atomic<int> confirmations{0};
-    bank.SetFrameHook([&](const QByteArray &frame) {
+    const TScopedFrameHook hook(bank, [&](const QByteArray &frame) {
         if (frame.mid(63, 3) == "990" && ++confirmations == 40)
             ::kill(pid, SIGKILL);
     });

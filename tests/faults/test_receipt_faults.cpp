@@ -138,7 +138,7 @@ TEST_F(FaultTest, DelayedNineHundredArrivesAfterItsDelayWhileOtherReceiptsKeepFl
     QMutex lock;
     QHash<QString, qint64> arrivals; // type + identifier -> ms since the first send
     QElapsedTimer clock;
-    bank.SetFrameHook([&](const QByteArray &frame) {
+    const TScopedFrameHook hook(bank, [&](const QByteArray &frame) {
         QMutexLocker guard(&lock);
         arrivals.insert(QString::fromUtf8(frame.mid(63, 3)) + IdentifierOf(frame), clock.elapsed());
     });
@@ -181,7 +181,7 @@ TEST_F(FaultTest, HalfOfTheProcessingConfirmationsDroppedOverAThousandMessagesAn
 {
     WriteFaults({QStringLiteral("121,900,50,drop")}, 20261213);
     std::atomic<int> followUps{0};
-    bank.SetFrameHook([&](const QByteArray &frame) {
+    const TScopedFrameHook hook(bank, [&](const QByteArray &frame) {
         if (frame.mid(63, 3) == "603")
             ++followUps;
     });
@@ -478,7 +478,7 @@ TEST_F(FaultTest, FirstGenerationReceiptsAreDelayedDoubledDroppedAndResetByTheSa
     QMutex lock;
     QList<QPair<QString, qint64>> arrivals; // type, ms since the send
     QElapsedTimer clock;
-    bank.SetFrameHook([&](const QByteArray &frame) {
+    const TScopedFrameHook hook(bank, [&](const QByteArray &frame) {
         QMutexLocker guard(&lock);
         arrivals.append({FrameType(frame), clock.elapsed()});
     });
