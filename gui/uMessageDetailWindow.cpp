@@ -30,6 +30,17 @@ QWidget *scrollPage(QWidget *content, QWidget *parent)
     return area;
 }
 
+// A box wider than `width` is made that wide (a fixed width stays fixed).
+void narrowTo(QWidget *box, int width)
+{
+    if (box->minimumWidth() <= width)
+        return;
+    if (box->maximumWidth() == box->minimumWidth())
+        box->setFixedWidth(width);
+    else
+        box->setMinimumWidth(width);
+}
+
 } // namespace
 
 TfrmMessageDetail::TfrmMessageDetail(TMessageEngine &engine, TDetailMode mode, QWidget *parent)
@@ -41,32 +52,66 @@ TfrmMessageDetail::TfrmMessageDetail(TMessageEngine &engine, TDetailMode mode, Q
 
     pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
+    // A page of many fields lays them out in two columns, read down the
+    // left one first; each column aligns its own labels.
+    constexpr int kOneColumnFields = 14;
+    constexpr int kColumnFieldWidth = 400;
+    bool twoColumns = false;
+    QFormLayout *mainForm = nullptr; // the first column of the first page
     for (const TMessageDetailController::TPage &page : m_controller.Pages()) {
         auto *content = new QWidget;
-        auto *form = new QFormLayout(content);
-        for (const TFieldRow &row : page.fields) {
-            TWidgetField *field = m_controller.IsCombo(row.name) ? CreateComboWidget(row, content)
-                                                                 : CreateFieldWidget(row, content);
-            auto *label = new QLabel(row.displayName + (row.mandatory ? QStringLiteral(" *") : QString()), content);
+        auto *pageLayout = new QVBoxLayout(content);
+        auto *columnsLayout = new QHBoxLayout;
+        pageLayout->addLayout(columnsLayout);
+        const int columnCount = page.fields.size() > kOneColumnFields ? 2 : 1;
+        twoColumns = twoColumns || columnCount == 2;
+        const qsizetype perColumn = (page.fields.size() + columnCount - 1) / columnCount;
+        QWidget *column = nullptr;
+        QFormLayout *form = nullptr;
+        for (qsizetype i = 0; i < page.fields.size(); ++i) {
+            if (i % qMax<qsizetype>(perColumn, 1) == 0) {
+                column = new QWidget(content);
+                form = new QFormLayout(column);
+                form->setContentsMargins(0, 0, 0, 0);
+                columnsLayout->addWidget(column, 1, Qt::AlignTop);
+                if (!mainForm)
+                    mainForm = form;
+            }
+            const TFieldRow &row = page.fields.at(i);
+            TWidgetField *field = m_controller.IsCombo(row.name) ? CreateComboWidget(row, column)
+                                                                 : CreateFieldWidget(row, column);
+            auto *label = new QLabel(row.displayName + (row.mandatory ? QStringLiteral(" *") : QString()), column);
+            if (columnCount == 2) // the widest boxes are narrowed to fit their column
+                narrowTo(field->Widget(), kColumnFieldWidth);
             form->addRow(label, field->Widget());
             field->Widget()->setEnabled(!row.generated);
             m_controller.Binder().AddControl(row.name, field);
             m_fields.append(field);
         }
+        if (!form) { // a page without fields still gives the first page's extras a place
+            column = new QWidget(content);
+            form = new QFormLayout(column);
+            form->setContentsMargins(0, 0, 0, 0);
+            columnsLayout->addWidget(column, 1, Qt::AlignTop);
+            if (!mainForm)
+                mainForm = form;
+        }
         for (int slot : page.images) // BEPS 127, 418: pictures in place of their fields
-            form->addRow(new TBillImagePanel(m_controller.Images(), slot, content));
+            pageLayout->addWidget(new TBillImagePanel(m_controller.Images(), slot, content));
+        pageLayout->addStretch();
         pages->addTab(scrollPage(content, pages), page.title);
         m_pages.append(page);
     }
+    if (twoColumns)
+        resize(1180, 660);
 
     // CCMS 310, 312: the file attached to the message, chosen with "...".
-    auto *mainPage = qobject_cast<QScrollArea *>(pages->widget(0));
-    auto *mainForm = mainPage ? qobject_cast<QFormLayout *>(mainPage->widget()->layout()) : nullptr;
+    QWidget *mainColumn = mainForm ? mainForm->parentWidget() : nullptr;
     // Fields bound to no element: choices (the bill flag of a query) before
     // the field they steer, read-only boxes of totals.
     for (const TWindowField &extra : WindowFields(engine.Member())) {
         TWidgetField *before = Field(extra.before);
-        QWidget *host = before ? before->Widget()->parentWidget() : (mainPage ? mainPage->widget() : nullptr);
+        QWidget *host = before ? before->Widget()->parentWidget() : mainColumn;
         auto *form = host ? qobject_cast<QFormLayout *>(host->layout()) : nullptr;
         if (!form)
             continue;
@@ -83,7 +128,7 @@ TfrmMessageDetail::TfrmMessageDetail(TMessageEngine &engine, TDetailMode mode, Q
         m_fields.append(field);
     }
     if (UsesAttachment(engine.Member()) && mainForm) {
-        auto *box = new QWidget(mainPage->widget());
+        auto *box = new QWidget(mainColumn);
         auto *path = new QLineEdit(box);
         path->setObjectName(QStringLiteral("edtAttachment"));
         auto *browse = new QPushButton(QStringLiteral("..."), box);

@@ -89,7 +89,10 @@ TEST_F(BillImageWindowTest, BillPicturesLoadedOnTheirPageAreStoredAsJpeg)
     ASSERT_NE(backPanel, nullptr);
     EXPECT_EQ(frontPanel->btnClear, nullptr); // a bill's pictures are required
     EXPECT_EQ(detail->Field("B308票据正面图像数据"), nullptr); // a picture, not a field
-    const int tab = detail->pages->indexOf(frontPanel->parentWidget()->parentWidget()->parentWidget());
+    QWidget *page = frontPanel;
+    while (page && detail->pages->indexOf(page) < 0)
+        page = page->parentWidget();
+    const int tab = detail->pages->indexOf(page);
     EXPECT_EQ(detail->pages->tabText(tab), "附加数据 B308");
     EXPECT_TRUE(detail->pages->isTabVisible(tab));
     FillMandatory(*detail);
