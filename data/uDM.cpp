@@ -839,8 +839,8 @@ int ExecSqlRows(const QString &sql, const QList<QVariantList> &rows)
         qsizetype next = 0;
         while (next < rows.size()) {
             int count = 1;
-            if (listStart >= 0)
-                while (count < 64 && next + count * 2 <= rows.size())
+            if (listStart >= 0) // within SQLite's oldest limit of 999 values a statement
+                while (count < 64 && next + count * 2 <= rows.size() && count * 2 * placeholders <= 999)
                     count *= 2;
             sqlite3_stmt *statement = cachedStatement(
                 holder, handle, count == 1 ? sql : groupedInsertText(sql, listStart, placeholders, count));
