@@ -244,6 +244,7 @@ TWidgetField *CreateComboWidget(const TFieldRow &row, QWidget *parent)
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMinimumWidth(qMax(widthOf(row), 200));
+    combo->setMaximumWidth(480); // as wide as the widest edit box, not the whole page
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return new TComboField(combo);
 }

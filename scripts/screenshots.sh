@@ -111,6 +111,10 @@ click_in() { # window x y: a click at that place inside the window
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove $((X + $2)) $((Y + $3)) click 1
 }
+click_from_corner() { # window dx dy: a click that far left of and above its bottom-right corner
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + WIDTH - $2)) $((Y + HEIGHT - $3)) click 1
+}
 
 # The stored message of business type A109 (list row 3), 查看明细, and the
 # addenda page "附加数据 A109".
@@ -122,14 +126,14 @@ sleep 0.8
 click_in "$detail" 137 25
 sleep 0.8
 import -window root "$OUT/detail-addenda.png"
-click_in "$detail" 808 597
+click_from_corner "$detail" 52 23 # 关闭
 sleep 0.8
 
 # ∨ moves it to the pending list (确定 in the detail window).
 click_in "$main" 49 427
 detail=$(wait_for " - 明细")
 sleep 0.8
-click_in "$detail" 722 597
+click_from_corner "$detail" 138 23 # 确定
 sleep 1
 import -window root "$OUT/list-window.png"
 
