@@ -229,8 +229,10 @@ TEST_F(Listener, StartAndStopTwentyTimesLeavesNoThreadOrSocketBehind)
     WaitFor([&] {
         return EntriesIn(QStringLiteral("/proc/self/fd")) <= fds && EntriesIn(QStringLiteral("/proc/self/task")) <= threads;
     });
-    EXPECT_EQ(EntriesIn(QStringLiteral("/proc/self/fd")), fds);
-    EXPECT_EQ(EntriesIn(QStringLiteral("/proc/self/task")), threads);
+    // Fewer is no leak: a thread counted at the start (the fake bank's last
+    // connection) may have ended since.
+    EXPECT_LE(EntriesIn(QStringLiteral("/proc/self/fd")), fds);
+    EXPECT_LE(EntriesIn(QStringLiteral("/proc/self/task")), threads);
 
     // Still works after all that.
     TBankClient client(StartOneListener());
