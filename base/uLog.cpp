@@ -274,9 +274,8 @@ bool WriteLog(const QString &text)
 
 bool WriteSqlLog(const QString &text)
 {
-    const TStampNow &now = stampNow();
-    const QStringView pieces[] = {now.stamp, u" :", text, u"\r\n"};
-    return appendOrHold(t_sqlBatch, dailyPaths(now.at).sql, pieces);
+    const QStringView pieces[] = {text};
+    return WriteSqlLogPieces(pieces);
 }
 
 bool WriteSqlLogPieces(std::span<const QStringView> text)

@@ -283,6 +283,18 @@ QString columnText(sqlite3_stmt *statement, int column)
     }
 }
 
+// Leaves a statement reset and unbound when it goes (no lock held, nothing
+// bound to texts that may be gone).
+struct TStatementReset
+{
+    sqlite3_stmt *statement;
+    ~TStatementReset()
+    {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
 // Runs a statement from the cache with its values; `row` is called for each
 // result row. Leaves the statement reset (no lock held). Gives the rows
 // changed.
@@ -290,15 +302,7 @@ template <typename OnRow>
 int runStatement(ThreadConnection &holder, sqlite3 *db, const QString &sql, const QVariantList &binds, OnRow onRow)
 {
     sqlite3_stmt *statement = cachedStatement(holder, db, sql);
-    struct TReset
-    {
-        sqlite3_stmt *statement;
-        ~TReset()
-        {
-            sqlite3_reset(statement);
-            sqlite3_clear_bindings(statement);
-        }
-    } reset{statement};
+    const TStatementReset reset{statement};
     bindValues(db, statement, binds);
     for (;;) {
         const int step = sqlite3_step(statement);
@@ -798,15 +802,7 @@ const QString &groupedInsertText(const QString &sql, qsizetype listStart, int pl
 // Runs a prepared statement that gives no rows to be read; leaves it reset.
 int stepToEnd(sqlite3 *db, sqlite3_stmt *statement)
 {
-    struct TReset
-    {
-        sqlite3_stmt *statement;
-        ~TReset()
-        {
-            sqlite3_reset(statement);
-            sqlite3_clear_bindings(statement);
-        }
-    } reset{statement};
+    const TStatementReset reset{statement};
     for (int step = sqlite3_step(statement); step != SQLITE_DONE; step = sqlite3_step(statement))
         if (step != SQLITE_ROW)
             failStatement(db, "Unable to fetch row");

@@ -65,18 +65,21 @@ TfrmMessageDetail::TfrmMessageDetail(TMessageEngine &engine, TDetailMode mode, Q
         pageLayout->addLayout(columnsLayout);
         const int columnCount = page.fields.size() > kOneColumnFields ? 2 : 1;
         twoColumns = twoColumns || columnCount == 2;
-        const qsizetype perColumn = (page.fields.size() + columnCount - 1) / columnCount;
+        const qsizetype perColumn = qMax<qsizetype>(1, (page.fields.size() + columnCount - 1) / columnCount);
         QWidget *column = nullptr;
         QFormLayout *form = nullptr;
+        auto addColumn = [&] {
+            column = new QWidget(content);
+            form = new QFormLayout(column);
+            form->setContentsMargins(0, 0, 0, 0);
+            columnsLayout->addWidget(column, 1, Qt::AlignTop);
+            if (!mainForm)
+                mainForm = form;
+        };
+        addColumn(); // a page without fields still gives the first page's extras a place
         for (qsizetype i = 0; i < page.fields.size(); ++i) {
-            if (i % qMax<qsizetype>(perColumn, 1) == 0) {
-                column = new QWidget(content);
-                form = new QFormLayout(column);
-                form->setContentsMargins(0, 0, 0, 0);
-                columnsLayout->addWidget(column, 1, Qt::AlignTop);
-                if (!mainForm)
-                    mainForm = form;
-            }
+            if (i > 0 && i % perColumn == 0)
+                addColumn();
             const TFieldRow &row = page.fields.at(i);
             TWidgetField *field = m_controller.IsCombo(row.name) ? CreateComboWidget(row, column)
                                                                  : CreateFieldWidget(row, column);
@@ -87,14 +90,6 @@ TfrmMessageDetail::TfrmMessageDetail(TMessageEngine &engine, TDetailMode mode, Q
             field->Widget()->setEnabled(!row.generated);
             m_controller.Binder().AddControl(row.name, field);
             m_fields.append(field);
-        }
-        if (!form) { // a page without fields still gives the first page's extras a place
-            column = new QWidget(content);
-            form = new QFormLayout(column);
-            form->setContentsMargins(0, 0, 0, 0);
-            columnsLayout->addWidget(column, 1, Qt::AlignTop);
-            if (!mainForm)
-                mainForm = form;
         }
         for (int slot : page.images) // BEPS 127, 418: pictures in place of their fields
             pageLayout->addWidget(new TBillImagePanel(m_controller.Images(), slot, content));

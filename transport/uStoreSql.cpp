@@ -6,10 +6,11 @@ namespace StoreSql {
 
 namespace {
 
+// Null texts are stored as empty ones.
 QVariantList textsNotNull(QVariantList binds)
 {
     for (QVariant &value : binds)
-        if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        if (value.typeId() == QMetaType::QString && static_cast<const QString *>(value.constData())->isNull())
             value = QStringLiteral("");
     return binds;
 }
@@ -24,9 +25,7 @@ int Exec(const QString &sql, const QVariantList &binds)
 int ExecRows(const QString &sql, QList<QVariantList> rows)
 {
     for (QVariantList &row : rows)
-        for (QVariant &value : row)
-            if (value.typeId() == QMetaType::QString && static_cast<const QString *>(value.constData())->isNull())
-                value = QStringLiteral("");
+        row = textsNotNull(std::move(row));
     return ExecSqlRows(sql, rows);
 }
 

@@ -1,3 +1,4 @@
+#include "DetailWindowHelpers.h"
 #include "ModalScript.h"
 #include "TestRuntime.h"
 
@@ -21,40 +22,9 @@
 
 namespace {
 
-// Every mandatory field on screen that is empty gets a value.
-void FillMandatory(TfrmMessageDetail &detail)
-{
-    TIbpsControl &binder = detail.Controller().Binder();
-    for (int i = 0; i < binder.Count(); ++i) {
-        const TIbpsControlInfo &entry = binder.EntryAt(i);
-        TFieldControl &control = *entry.Control;
-        if (!control.OnScreen() || !entry.Mandatory)
-            continue;
-        if (control.Kind() == TControlKind::Date)
-            control.SetChecked(true);
-        else if (control.Text().trimmed().isEmpty())
-            control.SetText(QStringLiteral("1"));
-    }
-}
-
-class BillImageWindowTest : public ::testing::Test
+class BillImageWindowTest : public DetailWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        runtime.writeConfig(QStringLiteral("configini=1\r\nagentmode=1\r\nProfile=SHA\r\ndatabase=quellmar.db\r\n"));
-        LoadParams();
-    }
-
-    // The detail window of a new message of the type, as 新增 opens it.
-    std::unique_ptr<TfrmMessageDetail> open(const QString &key)
-    {
-        list = std::make_unique<TMessageListController>(*FindMessageMember(key));
-        if (!list->Open())
-            return nullptr;
-        list->Select(1);
-        return std::make_unique<TfrmMessageDetail>(list->Engine(), TDetailMode::Add);
-    }
     // A small picture file made for the test.
     QString picture(const QString &name, QColor colour)
     {
@@ -64,9 +34,6 @@ protected:
         EXPECT_TRUE(image.save(path));
         return path;
     }
-
-    TestRuntime runtime;
-    std::unique_ptr<TMessageListController> list;
 };
 
 } // namespace
@@ -95,7 +62,7 @@ TEST_F(BillImageWindowTest, BillPicturesLoadedOnTheirPageAreStoredAsJpeg)
     const int tab = detail->pages->indexOf(page);
     EXPECT_EQ(detail->pages->tabText(tab), "附加数据 B308");
     EXPECT_TRUE(detail->pages->isTabVisible(tab));
-    FillMandatory(*detail);
+    FillMandatoryFields(detail->Controller().Binder());
 
     ModalScript tester;
     for (const QString &file : {front, back})
@@ -140,7 +107,7 @@ TEST_F(BillImageWindowTest, AClearedChequePictureLeavesTheMessageWithout)
     auto *panel = detail->findChild<TBillImagePanel *>("支票正面图像数据");
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->btnClear, nullptr);
-    FillMandatory(*detail);
+    FillMandatoryFields(detail->Controller().Binder());
 
     ASSERT_TRUE(panel->LoadFile(picture("cheque.bmp", Qt::green)));
     EXPECT_FALSE(panel->picture->pixmap().isNull());

@@ -1,3 +1,4 @@
+#include "DetailWindowHelpers.h"
 #include "ModalScript.h"
 #include "TestRuntime.h"
 
@@ -21,42 +22,9 @@
 
 namespace {
 
-// Every mandatory field on screen that is empty gets a value, as a tester
-// would fill it.
-void FillMandatory(TfrmMessageDetail &detail)
-{
-    TIbpsControl &binder = detail.Controller().Binder();
-    for (int i = 0; i < binder.Count(); ++i) {
-        const TIbpsControlInfo &entry = binder.EntryAt(i);
-        TFieldControl &control = *entry.Control;
-        if (!control.OnScreen() || !entry.Mandatory)
-            continue;
-        const int exact = entry.DataType.startsWith("Exact") ? FieldRules::LengthOf(entry.DataType) : 0;
-        if (control.Kind() == TControlKind::Date)
-            control.SetChecked(true);
-        else if (control.Text().trimmed().isEmpty())
-            control.SetText(exact > 0 ? QString(exact, QLatin1Char('1')) : QStringLiteral("1"));
-    }
-}
-
-class DetailRulesWindowTest : public ::testing::Test
+class DetailRulesWindowTest : public DetailWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        runtime.writeConfig(QStringLiteral("configini=1\r\nagentmode=1\r\nProfile=SHA\r\ndatabase=quellmar.db\r\n"));
-        LoadParams();
-    }
-
-    // The detail window of a new message of the type, as 新增 opens it.
-    std::unique_ptr<TfrmMessageDetail> open(const QString &key)
-    {
-        list = std::make_unique<TMessageListController>(*FindMessageMember(key));
-        if (!list->Open())
-            return nullptr;
-        list->Select(1);
-        return std::make_unique<TfrmMessageDetail>(list->Engine(), TDetailMode::Add);
-    }
     static QComboBox *combo(TfrmMessageDetail &detail, const QString &name)
     {
         TWidgetField *field = detail.Field(name);
@@ -80,9 +48,6 @@ protected:
                 tabs << detail.pages->tabText(i);
         return tabs;
     }
-
-    TestRuntime runtime;
-    std::unique_ptr<TMessageListController> list;
 };
 
 } // namespace
@@ -168,7 +133,7 @@ TEST_F(DetailRulesWindowTest, StatusEmptiesAndLocksTheList)
     pick(combo(*detail, "NPC处理状态"), "PR05");
     for (QPushButton *button : buttons)
         EXPECT_TRUE(button->isEnabled());
-    FillMandatory(*detail);
+    FillMandatoryFields(detail->Controller().Binder());
     runtime.interaction().clear();
     detail->btnGen->click();
     EXPECT_EQ(runtime.interaction().shown(), QStringList{"没有排队指令信息!"});
@@ -209,7 +174,7 @@ TEST_F(DetailRulesWindowTest, AttachmentPathIsCheckedBeforeGenerating)
     auto *path = detail->findChild<QLineEdit *>("edtAttachment");
     ASSERT_NE(path, nullptr);
     ASSERT_NE(detail->findChild<QPushButton *>("btnAttachment"), nullptr);
-    FillMandatory(*detail);
+    FillMandatoryFields(detail->Controller().Binder());
     path->setText(runtime.path("no-such-file.txt"));
     runtime.interaction().clear();
     detail->btnGen->click();
@@ -256,7 +221,7 @@ TEST_F(DetailRulesWindowTest, QueryPanelsShowTheirRows)
     EXPECT_EQ(detail->Field("原发起参与机构")->Text(), "000000000000");
 
     qobject_cast<QLineEdit *>(detail->Field("票据号码")->Widget())->setText("B0002");
-    FillMandatory(*detail);
+    FillMandatoryFields(detail->Controller().Binder());
     QString preview;
     ModalScript script;
     script.on<TfrmReportView>("frmReportView", [&](TfrmReportView *view) {

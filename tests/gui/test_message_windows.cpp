@@ -1,4 +1,5 @@
 #include "FaultFixture.h"
+#include "DetailWindowHelpers.h"
 #include "GuiTestHelpers.h"
 #include "MessageSchemas.h"
 #include "ModalScript.h"
@@ -41,27 +42,11 @@ using gui_test::WaitFor;
 
 namespace {
 
-// Fills what the form still needs the way a tester does: every mandatory
-// field on screen that is empty gets a value, a fixed-length field one of
-// its length, a mandatory date today's date.
+// The fields as FillMandatoryFields fills them, and the mandatory cells of
+// the list grids.
 void FillMandatory(TfrmMessageDetail &detail)
 {
-    TIbpsControl &binder = detail.Controller().Binder();
-    for (int i = 0; i < binder.Count(); ++i) {
-        const TIbpsControlInfo &entry = binder.EntryAt(i);
-        TFieldControl &control = *entry.Control;
-        if (!control.OnScreen())
-            continue;
-        const int exact = entry.DataType.startsWith("Exact") ? FieldRules::LengthOf(entry.DataType) : 0;
-        if (control.Kind() == TControlKind::Date) {
-            if (entry.Mandatory)
-                control.SetChecked(true);
-        } else if (exact > 0 && !control.Text().isEmpty() && control.Text().size() != exact) {
-            control.SetText(QString(exact, QLatin1Char('1')));
-        } else if (entry.Mandatory && control.Text().trimmed().isEmpty()) {
-            control.SetText(exact > 0 ? QString(exact, QLatin1Char('1')) : QStringLiteral("1"));
-        }
-    }
+    FillMandatoryFields(detail.Controller().Binder());
     // Mandatory cells of the list grids likewise.
     for (const TMessageDetailController::TGroup &group : detail.Controller().Groups()) {
         QTableWidget *grid = detail.Grid(group.group);

@@ -1,3 +1,4 @@
+#include "DetailWindowHelpers.h"
 #include "GuiTestHelpers.h"
 #include "ModalScript.h"
 #include "TestRuntime.h"
@@ -26,26 +27,6 @@
 #include <memory>
 
 namespace {
-
-// What the form still needs before 生成, filled the way a tester does.
-void FillMandatory(TIbpsControl &binder)
-{
-    for (int i = 0; i < binder.Count(); ++i) {
-        const TIbpsControlInfo &entry = binder.EntryAt(i);
-        TFieldControl &control = *entry.Control;
-        if (!control.OnScreen())
-            continue;
-        const int exact = entry.DataType.startsWith("Exact") ? FieldRules::LengthOf(entry.DataType) : 0;
-        if (control.Kind() == TControlKind::Date) {
-            if (entry.Mandatory)
-                control.SetChecked(true);
-        } else if (exact > 0 && !control.Text().isEmpty() && control.Text().size() != exact) {
-            control.SetText(QString(exact, QLatin1Char('1')));
-        } else if (entry.Mandatory && control.Text().trimmed().isEmpty()) {
-            control.SetText(exact > 0 ? QString(exact, QLatin1Char('1')) : QStringLiteral("1"));
-        }
-    }
-}
 
 QString Cell(QTableWidget *grid, int row, const QString &title)
 {
@@ -120,7 +101,7 @@ TEST_F(RowEditorWindowTest, ListRowEditorEditsTheGroupGrid)
         Button(detail, "btnRowDel1")->click();
         EXPECT_EQ(grid->rowCount(), 1);
         EXPECT_EQ(Cell(grid, 0, "付款人名称"), "王五");
-        FillMandatory(detail->Controller().Binder());
+        FillMandatoryFields(detail->Controller().Binder());
         detail->btnGen->click();
     });
     script.on<TfrmReportView>("frmReportView", [&](TfrmReportView *view) {
@@ -170,7 +151,7 @@ TEST_F(RowEditorWindowTest, NestedRowEditorAddsUnderTheListRow)
     });
     script.on<TfrmMessageDetail>("frmSaps369Detail", [&](TfrmMessageDetail *detail) {
         EXPECT_EQ(Cell(detail->Grid(1), 0, "清算账户名称"), "窗口清算账户");
-        FillMandatory(detail->Controller().Binder());
+        FillMandatoryFields(detail->Controller().Binder());
         detail->btnGen->click();
     });
     script.on<TfrmReportView>("frmReportView", [&](TfrmReportView *view) {
@@ -223,7 +204,7 @@ TEST_F(RowEditorWindowTest, ListRowEditorCombosFollowTheRowRules)
         reason->SetText("账户已销户");
         if (code->Text().trimmed().isEmpty() && !code->Items().isEmpty())
             code->SetCurrentIndex(code->Items().size() - 1);
-        FillMandatory(editor->Controller().Binder());
+        FillMandatoryFields(editor->Controller().Binder());
         editor->btnOK->click();
     });
     script.on<TfrmMessageDetail>("frmBeps381Detail", [&](TfrmMessageDetail *detail) {
