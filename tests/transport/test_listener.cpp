@@ -77,9 +77,11 @@ TEST_F(Listener, StoresBankMessagesWithTheirFieldsAndLeaves990Unstored)
     EXPECT_EQ(details.value(4, QStringLiteral("tagvalue")), QStringLiteral("12.00"));
     EXPECT_EQ(details.value(4, QStringLiteral("tagaddvalue")), QStringLiteral("Ccy=\"%s\"|CNY"));
 
+    // A batch's log lines are written once its receipts are done, just after
+    // its rows commit: wait for them.
+    EXPECT_TRUE(WaitFor([&] { return ActivityLog().contains(QStringLiteral("报文处理结束，990报文不做其他处理")); }));
     const QString log = ActivityLog();
     EXPECT_TRUE(log.contains(QStringLiteral("0 - 监听端口收到报文，报文长度为：")));
-    EXPECT_TRUE(log.contains(QStringLiteral("报文处理结束，990报文不做其他处理")));
     EXPECT_TRUE(log.contains(QStringLiteral("确认前台发送的是二代报文，类型：XML")));
 }
 
