@@ -80,12 +80,23 @@ struct ThreadConnection
     // (the statements of the traffic run without the Qt layer's costs).
     sqlite3 *handle = nullptr;
     QHash<QString, sqlite3_stmt *> statements;
+    // The same statements by where their text lies: a text whose characters
+    // are a kept key's own (a literal, or a string sharing the key's buffer)
+    // is found without hashing it. The keys hold their buffers, so an
+    // address seen here cannot have been freed and reused for another text.
+    struct TByAddress
+    {
+        qsizetype size = 0;
+        sqlite3_stmt *statement = nullptr;
+    };
+    QHash<const QChar *, TByAddress> statementsByAddress;
 
     void finalizeStatements()
     {
         for (sqlite3_stmt *statement : std::as_const(statements))
             sqlite3_finalize(statement);
         statements.clear();
+        statementsByAddress.clear();
     }
 
     void drop()
@@ -155,6 +166,10 @@ QSqlDatabase openConnection(ThreadConnection &holder)
     }
     runPragma(db, QStringLiteral("PRAGMA journal_mode=WAL"));
     runPragma(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // A batch of received messages with their detail rows and receipts is
+    // several megabytes of pages: a cache that holds them all writes each
+    // page once, at the commit, instead of spilling pages it changes again.
+    runPragma(db, QStringLiteral("PRAGMA cache_size=-32768"));
     holder.generation = generation;
     const QVariant handle = db.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
@@ -190,9 +205,15 @@ constexpr qsizetype kStatementsKept = 256;
 
 sqlite3_stmt *cachedStatement(ThreadConnection &holder, sqlite3 *db, const QString &sql)
 {
+    const auto atAddress = holder.statementsByAddress.constFind(sql.constData());
+    if (atAddress != holder.statementsByAddress.constEnd() && atAddress->size == sql.size())
+        return atAddress->statement;
     const auto found = holder.statements.constFind(sql);
-    if (found != holder.statements.constEnd())
+    if (found != holder.statements.constEnd()) {
+        // Another buffer with the same text: its address is not kept, as
+        // nothing holds that buffer.
         return *found;
+    }
     if (holder.statements.size() >= kStatementsKept)
         holder.finalizeStatements();
     sqlite3_stmt *statement = nullptr;
@@ -209,7 +230,8 @@ sqlite3_stmt *cachedStatement(ThreadConnection &holder, sqlite3 *db, const QStri
         throw TDbError(QStringLiteral("QSqlError.StatementError"),
                        QStringLiteral("Unable to execute multiple statements at a time"));
     }
-    holder.statements.insert(sql, statement);
+    const auto kept = holder.statements.insert(sql, statement);
+    holder.statementsByAddress.insert(kept.key().constData(), {sql.size(), statement});
     return statement;
 }
 

@@ -12,7 +12,11 @@
 #include "transport/uTransport.h"
 #include "transport/uWireText.h"
 
+#include <algorithm>
 #include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
 #include <functional>
 
 namespace {
@@ -51,6 +55,22 @@ QString errorText(const std::exception_ptr &error)
     }
 }
 
+// The connections this thread wrote held-back frames to, while a
+// TSendsHeldBack lives on it.
+struct THeldSends
+{
+    int depth = 0;
+    std::vector<std::shared_ptr<TParticipantConnection>> connections;
+
+    void hold(const std::shared_ptr<TParticipantConnection> &connection)
+    {
+        if (std::find(connections.begin(), connections.end(), connection) == connections.end())
+            connections.push_back(connection);
+    }
+};
+
+thread_local THeldSends t_heldSends;
+
 // Writes a frame over row 0's participant connection, to the bank side
 // or (toAgent) to the agent endpoint; `rule` says what to log and retry.
 bool participantWrite(const QByteArray &frame, bool toAgent, const TParticipantConnection::TRule &rule,
@@ -66,8 +86,11 @@ bool participantWrite(const QByteArray &frame, bool toAgent, const TParticipantC
         if (!rule.connectFailedLog.isEmpty())
             WriteLog(rule.connectFailedLog + kNoServers);
     } else {
-        outcome = toAgent ? row.participant->Write(row.agentIp, row.agentPort, frame, rule)
-                          : row.participant->Write(row.serverIp, row.serverPort, frame, rule);
+        const bool holdBack = t_heldSends.depth > 0;
+        if (holdBack)
+            t_heldSends.hold(row.participant);
+        outcome = toAgent ? row.participant->Write(row.agentIp, row.agentPort, frame, rule, holdBack)
+                          : row.participant->Write(row.serverIp, row.serverPort, frame, rule, holdBack);
     }
     if (result)
         *result = outcome;
@@ -350,3 +373,22 @@ bool TBase::StopListening()
 {
     return ::StopListening();
 }
+
+TSendsHeldBack::TSendsHeldBack()
+{
+    ++t_heldSends.depth;
+}
+
+TSendsHeldBack::~TSendsHeldBack()
+{
+    Release();
+    --t_heldSends.depth;
+}
+
+void TSendsHeldBack::Release()
+{
+    const auto connections = std::exchange(t_heldSends.connections, {});
+    for (const auto &connection : connections)
+        connection->ReleaseHeld();
+}
+

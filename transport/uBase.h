@@ -68,3 +68,20 @@ private:
 
     TTcpClient m_client; // SendOnce's own connection
 };
+
+// While one lives on the calling thread, the frames the thread writes to the
+// bank side may wait in the kernel and go out together (in fewer, fuller
+// segments; the bytes are the same) at Release or at the end of its life.
+// The processing thread holds one over a batch and releases at each commit.
+class TSendsHeldBack
+{
+public:
+    TSendsHeldBack();
+    ~TSendsHeldBack();
+    TSendsHeldBack(const TSendsHeldBack &) = delete;
+    TSendsHeldBack &operator=(const TSendsHeldBack &) = delete;
+
+    // Sends every frame held so far.
+    static void Release();
+};
+

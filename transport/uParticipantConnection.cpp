@@ -2,6 +2,8 @@
 
 #include "base/uLog.h"
 
+#include <QScopeGuard>
+
 TParticipantConnection::TParticipantConnection(QString host, int port)
     : m_host(std::move(host))
     , m_port(port)
@@ -34,10 +36,21 @@ bool TParticipantConnection::IsOpen()
     return m_client.Connected();
 }
 
-TParticipantConnection::TResult TParticipantConnection::Write(const QString &host, int port, const QByteArray &frame,
-                                                              const TRule &rule)
+void TParticipantConnection::ReleaseHeld()
 {
     QMutexLocker guard(&m_lock);
+    m_client.SetCorked(false);
+}
+
+TParticipantConnection::TResult TParticipantConnection::Write(const QString &host, int port, const QByteArray &frame,
+                                                              const TRule &rule, bool holdBack)
+{
+    QMutexLocker guard(&m_lock);
+    // A frame that is not held back goes out now, with whatever was held.
+    const auto release = qScopeGuard([&] {
+        if (!holdBack)
+            m_client.SetCorked(false);
+    });
     TResult result;
     const bool sameEndpoint = m_client.Host() == host && m_client.Port() == port;
     if (!sameEndpoint || !m_client.Connected()) {
@@ -50,6 +63,8 @@ TParticipantConnection::TResult TParticipantConnection::Write(const QString &hos
             return result;
         }
     }
+    if (holdBack)
+        m_client.SetCorked(true);
     if (WriteFrame(m_client, frame, &result.error))
         return result;
     result.outcome = Outcome::WriteFailed;

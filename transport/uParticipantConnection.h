@@ -48,8 +48,13 @@ public:
     void Abort();
 
     // Writes one frame to host:port: over the open connection when it leads
-    // there and is still alive, else over a new one.
-    TResult Write(const QString &host, int port, const QByteArray &frame, const TRule &rule);
+    // there and is still alive, else over a new one. With `holdBack` the
+    // kernel may keep the frame (with the frames written after it) until
+    // ReleaseHeld, a write without it, or at most 200 ms: the bytes are the
+    // same, in fewer segments.
+    TResult Write(const QString &host, int port, const QByteArray &frame, const TRule &rule, bool holdBack = false);
+    // Sends what writes with `holdBack` left in the kernel.
+    void ReleaseHeld();
 
 private:
     const QString m_host;

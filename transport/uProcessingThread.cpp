@@ -165,6 +165,9 @@ void TProcessingThread::processBatch(std::vector<TItem> &batch)
     // Counters advanced by the batch's receipts are written once, at the
     // commit of the transaction that holds those receipts.
     TParamWritesHeld heldParams;
+    // Receipts leave in fewer, fuller segments: what the batch writes to the
+    // bank side goes out at each commit of its receipts and at its end.
+    TSendsHeldBack heldSends;
 
     // 1. Store every received text of the batch in one transaction, so that
     //    each is committed before anything answers it.
@@ -225,4 +228,5 @@ void TProcessingThread::commit(std::optional<TTransaction> &transaction)
         WriteLog(QStringLiteral("回执保存提交失败：") + QString::fromLocal8Bit(e.what()));
     }
     transaction.reset();
+    TSendsHeldBack::Release();
 }

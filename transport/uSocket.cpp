@@ -61,14 +61,14 @@ TStopSignal::~TStopSignal()
 
 void TStopSignal::raise()
 {
+    m_raised.store(true, std::memory_order_release);
     const quint64 one = 1;
     [[maybe_unused]] const ssize_t written = ::write(m_fd, &one, sizeof one);
 }
 
 bool TStopSignal::raised() const
 {
-    pollfd watch = {m_fd, POLLIN, 0};
-    return ::poll(&watch, 1, 0) > 0;
+    return m_raised.load(std::memory_order_acquire);
 }
 
 namespace {
@@ -310,12 +310,21 @@ bool SendAll(int fd, const char *data, qint64 size, QString *error, int timeoutM
     const qint64 deadline = timeoutMs >= 0 ? monotonicMs() + timeoutMs : -1;
     qint64 sent = 0;
     while (sent < size) {
-        if (!waitWritable(fd, stop, deadline, error))
+        if (stop && stop->raised()) {
+            if (error)
+                *error = QStringLiteral("连接已中止");
             return false;
+        }
+        // Sent at once while the socket takes it; waited for only when full.
         const ssize_t count = ::send(fd, data + sent, size_t(size - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (count < 0) {
-            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
+            if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                if (!waitWritable(fd, stop, deadline, error))
+                    return false;
+                continue;
+            }
             if (error)
                 *error = SocketErrorText(errno);
             return false;
@@ -345,4 +354,10 @@ bool PeerStillConnected(int fd)
             return false;
     }
     return true;
+}
+
+bool SetCorked(int fd, bool on)
+{
+    const int value = on ? 1 : 0;
+    return fd >= 0 && ::setsockopt(fd, IPPROTO_TCP, TCP_CORK, &value, sizeof value) == 0;
 }

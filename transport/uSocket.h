@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+
 // Thin layer over the operating system's blocking TCP sockets (IPv4), shared
 // by the listeners, the agent server and the outgoing connections. Every
 // blocking wait also watches a TStopSignal, so a thread blocked in accept or
@@ -51,6 +53,7 @@ public:
 
 private:
     int m_fd = -1;
+    std::atomic<bool> m_raised{false};
 };
 
 // A listening socket on all local IPv4 addresses. Port 0 picks a free port.
@@ -92,3 +95,7 @@ qint64 monotonicMs();
 // True while the peer has not closed the connection and no error is pending;
 // never blocks.
 bool PeerStillConnected(int fd);
+
+// TCP_CORK on or off: while on, the kernel holds written bytes back (at most
+// 200 ms) to send them in full segments; turning it off sends what is held.
+bool SetCorked(int fd, bool on);

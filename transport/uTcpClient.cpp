@@ -24,6 +24,15 @@ bool TTcpClient::Connected() const
 void TTcpClient::Disconnect()
 {
     m_socket.close();
+    m_corked = false;
+}
+
+void TTcpClient::SetCorked(bool on)
+{
+    if (m_corked == on || !m_socket.valid())
+        return;
+    if (::SetCorked(m_socket.fd(), on))
+        m_corked = on;
 }
 
 bool TTcpClient::Write(const char *data, qint64 size, QString *error)

@@ -26,11 +26,16 @@ public:
     void Disconnect();
     // Writes one piece. False with the error text.
     bool Write(const char *data, qint64 size, QString *error);
+    // Lets the kernel hold written bytes back until SetCorked(false) (see
+    // SetCorked in the socket functions). A new connection starts uncorked.
+    void SetCorked(bool on);
+    bool Corked() const { return m_corked; }
 
 private:
     QString m_host;
     int m_port = 0;
     TSocket m_socket;
+    bool m_corked = false;
     const TStopSignal *m_abort = nullptr;
 };
 
