@@ -1,18 +1,17 @@
 #include "base/uBusinessSet.h"
 
 #include "base/uConfigIni.h"
+#include "base/uFileIdentity.h"
 #include "base/uGbk.h"
 #include "base/uIniFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QtGlobal>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace {
 
@@ -117,47 +116,22 @@ QString codeKey(const QString &code) { return code + QStringLiteral("PrcCd"); }
 
 QString TBusinessSet::FilePath()
 {
-    return QDir(ConfigIni::Folder()).filePath(QStringLiteral("businessset.ini"));
+    // Asked for by every receipt and store: made again only when the
+    // configuration file changes.
+    thread_local QString configPath;
+    thread_local QString path;
+    const QString config = ConfigIni::Path();
+    if (path.isEmpty() || config != configPath) {
+        path = QDir(QFileInfo(config).absolutePath()).filePath(QStringLiteral("businessset.ini"));
+        configPath = config;
+    }
+    return path;
 }
 
 // The values as read from the file, computed once per distinct file content:
 // every receipt and every store reloads the settings, and the file rarely
 // changes. Keyed by the whole content, so any change is seen at once.
 namespace {
-
-// What stat says of a file: when it still says the same and the file was
-// last changed long enough ago that a change since would show in its time
-// stamp, the file holds what was read.
-struct TFileIdentity
-{
-    bool known = false;
-    quint64 inode = 0;
-    qint64 size = 0;
-    qint64 modifiedNs = 0;
-    qint64 changedNs = 0;
-    bool operator==(const TFileIdentity &) const = default;
-};
-
-TFileIdentity fileIdentity(const QString &path)
-{
-    TFileIdentity identity;
-#ifdef Q_OS_UNIX
-    struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return identity;
-    identity.inode = quint64(status.st_ino);
-    identity.size = qint64(status.st_size);
-    identity.modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    identity.changedNs = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
-    // File times tick coarsely: a file changed within the last two seconds
-    // is read again whatever its stamp says.
-    const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
-    identity.known = nowNs - qMax(identity.modifiedNs, identity.changedNs) > 2000000000LL;
-#else
-    Q_UNUSED(path);
-#endif
-    return identity;
-}
 
 struct TLoadedSettings
 {
@@ -207,10 +181,10 @@ bool TBusinessSet::LoadReceiptSettings(QString *error)
     Clear();
     const QString path = FilePath();
     TLoadedSettings &loaded = loadedSettings();
-    const TFileIdentity identity = fileIdentity(path);
-    if (identity.known) {
+    const TFileIdentity identity = FileIdentity(path);
+    if (identity.settled) {
         QMutexLocker guard(&loaded.lock);
-        if (loaded.path == path && loaded.identity == identity) {
+        if (loaded.path == path && FileUnchanged(loaded.identity, identity)) {
             m_values = loaded.values;
             return true;
         }

@@ -7,6 +7,7 @@ function of interest, and, for one function, which callees take its time.
 
     python3 bench/profile.py                      # 3000 messages, the usual list
     python3 bench/profile.py --count 800 --under DetailRows::Write
+    python3 bench/profile.py --window 1            # ping-pong
     python3 bench/profile.py --functions "AnswerStep,StoreStep"
 
 Needs `perf` (Debian: linux-perf) and permission to trace the process (root,
@@ -31,8 +32,8 @@ DEFAULT_FUNCTIONS = [
 ]
 
 
-def record(count, data_path):
-    """The pipelined run with perf attached to the simulator process."""
+def record(count, data_path, window=64):
+    """The load run (pipelined by default) with perf attached to the simulator process."""
     original_start, original_stop = run.Simulator.start, run.Simulator.stop
     perf = []
 
@@ -52,7 +53,7 @@ def record(count, data_path):
 
     run.Simulator.start, run.Simulator.stop = start, stop
     try:
-        return run.simulator_run(count, 64)
+        return run.simulator_run(count, window)
     finally:
         run.Simulator.start, run.Simulator.stop = original_start, original_stop
 
@@ -96,6 +97,7 @@ def callees(samples, name, top=20):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--count", type=int, default=3000)
+    parser.add_argument("--window", type=int, default=64, help="messages in flight (1: ping-pong)")
     parser.add_argument("--functions", help="comma-separated names (default: the usual list)")
     parser.add_argument("--under", help="also list the callees of this function")
     parser.add_argument("--bin", help="folder of the built programs (default: build/bin)")
@@ -104,7 +106,7 @@ def main():
         run.BIN = os.path.abspath(args.bin)
     with tempfile.TemporaryDirectory(prefix="quellmar-profile-") as folder:
         data = os.path.join(folder, "perf.data")
-        figures = record(args.count, data)
+        figures = record(args.count, data, args.window)
         samples = stacks(data)
     print("%s msgs/s, %s us CPU a message, %d samples" % (figures["per_second"], figures["cpu_us_per_msg"], len(samples)))
     names = args.functions.split(",") if args.functions else DEFAULT_FUNCTIONS

@@ -1,6 +1,7 @@
 #include "transport/uFaultInjector.h"
 
 #include "base/uBusinessSet.h"
+#include "base/uFileIdentity.h"
 #include "base/uGbk.h"
 #include "base/uLog.h"
 #include "data/uDM.h"
@@ -25,6 +26,8 @@ struct TState
 {
     QMutex lock;
     bool loaded = false;
+    QString path;
+    TFileIdentity identity;
     QByteArray content;
     TFaultRules rules;
     std::mt19937_64 random;
@@ -124,8 +127,14 @@ TScheduler &scheduler()
 // Re-reads the rules when the file changed. Called with the lock held.
 void refresh(TState &s)
 {
-    QFile file(TBusinessSet::FilePath());
+    const QString path = TBusinessSet::FilePath();
+    const TFileIdentity identity = FileIdentity(path);
+    if (s.loaded && path == s.path && FileUnchanged(s.identity, identity))
+        return;
+    QFile file(path);
     const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    s.path = path;
+    s.identity = identity;
     if (s.loaded && content == s.content)
         return;
     QStringList errors;
