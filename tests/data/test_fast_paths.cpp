@@ -115,8 +115,9 @@ TEST(ExecSqlRows, RowsOfAnyCountAreWrittenInOrderAndEachLogged)
         for (int i = 0; i < count; ++i) {
             EXPECT_EQ(stored.value(i, QStringLiteral("tag")), QStringLiteral("Tag%1").arg(i));
             EXPECT_EQ(stored.value(i, QStringLiteral("tagvalue")).isNull(), i == 1);
-            if (i != 1)
+            if (i != 1) {
                 EXPECT_EQ(stored.value(i, QStringLiteral("tagvalue")), QStringLiteral("值'%1").arg(i));
+            }
         }
     }
     const QString log = sqlLog(runtime);
