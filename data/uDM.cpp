@@ -2,6 +2,7 @@
 
 #include "base/uLog.h"
 #include "data/uSqlText.h"
+#include "data/uWalCheckpoints.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -174,6 +175,7 @@ QSqlDatabase openConnection(ThreadConnection &holder)
     const QVariant handle = db.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
         holder.handle = *static_cast<sqlite3 *const *>(handle.constData());
+    WalCheckpoints::Watch(holder.handle);
     return db;
 }
 

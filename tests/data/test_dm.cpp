@@ -5,6 +5,9 @@
 #include "data/uLookupLists.h"
 #include "data/uParams.h"
 #include "data/uSqlText.h"
+#include "data/uWalCheckpoints.h"
+
+#include <QFileInfo>
 
 #include <QThread>
 #include <gtest/gtest.h>
@@ -170,6 +173,28 @@ TEST(Database, WritersOnManyThreadsAllLand)
         delete thread;
     }
     EXPECT_EQ(countRows(QStringLiteral("select count(*) from rcvinfo")), 200);
+}
+
+// Commits past a thousand pages of write-ahead log leave the checkpoint to
+// its own thread: the log is copied back and starts over instead of growing
+// with every commit.
+TEST(Database, WriteAheadLogIsCheckpointedAndStartsOver)
+{
+    TestRuntime runtime;
+    const QString text(64 * 1024, QLatin1Char('x')); // 16 or more pages a row
+    qint64 largest = 0;
+    for (int i = 0; i < 200; ++i) {
+        TTransaction transaction;
+        ExecSql(QStringLiteral("insert into rcvinfo(ibpsno,ibpstype,ibpsdetail) values(?,?,?)"),
+                {QStringLiteral("W%1").arg(i), QStringLiteral("121"), text});
+        transaction.Commit();
+        WalCheckpoints::WaitDone();
+        largest = qMax(largest, QFileInfo(runtime.databasePath() + QStringLiteral("-wal")).size());
+    }
+    // 200 rows of 64 KB: over 12 MB written through the log.
+    EXPECT_EQ(countRows(QStringLiteral("select count(*) from rcvinfo")), 200);
+    EXPECT_GT(largest, 0);
+    EXPECT_LT(largest, 6 * 1024 * 1024);
 }
 
 TEST(Database, OpenRefusesMissingOrForeignFiles)
