@@ -18,6 +18,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <atomic>
 
 TDbError::TDbError(QString kind, QString message)
@@ -432,9 +433,26 @@ void logStatement(const QString &sql, const QVariantList &binds)
     }
     QVarLengthArray<QString, 8> kept; // texts of values that are not strings
     kept.reserve(binds.size());       // never moves: pieces point into it
+    // Whole numbers (ids, order numbers) are written as digits in place.
+    QVarLengthArray<std::array<char16_t, 24>, 8> digits;
+    digits.reserve(binds.size());
     QVarLengthArray<QStringView, 64> pieces;
     auto appendValue = [&](const QVariant &value) {
-        if (value.typeId() == QMetaType::QString && !value.isNull()) {
+        const int type = value.typeId();
+        if (!value.isNull() && (type == QMetaType::Int || type == QMetaType::LongLong)) {
+            const qint64 number = value.toLongLong();
+            std::array<char16_t, 24> &out = digits.emplace_back();
+            char16_t *end = out.data() + out.size();
+            char16_t *at = end;
+            quint64 rest = number < 0 ? 0 - quint64(number) : quint64(number);
+            do {
+                *--at = char16_t(u'0' + rest % 10);
+                rest /= 10;
+            } while (rest);
+            if (number < 0)
+                *--at = u'-';
+            pieces.append(QStringView(at, end - at));
+        } else if (type == QMetaType::QString && !value.isNull()) {
             const QString &text = *static_cast<const QString *>(value.constData());
             pieces.append(u"'");
             qsizetype copied = 0;

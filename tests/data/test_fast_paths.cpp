@@ -10,6 +10,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 // The shortcuts of the data layer give what the plain way gives: the GBK
 // encoder, the SQL log held back per transaction, statements kept prepared,
 // template results kept between reads.
@@ -88,11 +90,15 @@ TEST(SqlLogBatch, StatementsOfATransactionKeepTheirLinesStampsAndOrder)
         TestRuntime::freezeClock(at(9, 0, 0, 4));
         ExecSql(QStringLiteral("update SysParam set ParamValue='x' where ParamName='gone'"));
     }
+    TestRuntime::freezeClock(at(9, 0, 0, 5));
+    ExecSql(QStringLiteral("select ?, ?, ?, ?, ?, ?"),
+            {0, -5, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), 2.5, QVariant()});
     EXPECT_EQ(sqlLog(runtime),
               QStringLiteral("2013-01-01 09:00:00 001 :update SysParam set ParamValue='before' where ParamName='none'\r\n"
                              "2013-01-01 09:00:00 002 :insert into SysParam(ParamID,ParamName,ParamValue)values('SYS','a','它''s')\r\n"
                              "2013-01-01 09:00:00 003 :delete from SysParam where ParamName='a'\r\n"
-                             "2013-01-01 09:00:00 004 :update SysParam set ParamValue='x' where ParamName='gone'\r\n"));
+                             "2013-01-01 09:00:00 004 :update SysParam set ParamValue='x' where ParamName='gone'\r\n"
+                             "2013-01-01 09:00:00 005 :select 0, -5, -9223372036854775808, 9223372036854775807, 2.5, null\r\n"));
 }
 
 TEST(ExecSqlRows, RowsOfAnyCountAreWrittenInOrderAndEachLogged)
