@@ -143,6 +143,34 @@ TEST_F(Send, FramesFromManyThreadsArriveWhole)
     }
 }
 
+// Frames a batch holds back arrive whole and in order: at a release, with a
+// send of another thread that is not held, or at the end of the hold.
+TEST_F(Send, FramesHeldBackArriveWholeAndInOrder)
+{
+    const auto frame = [](int n) { return QByteArray(2500 + n, char('a' + n % 26)); };
+    {
+        TSendsHeldBack held;
+        for (int n = 0; n < 10; ++n)
+            EXPECT_TRUE(TBase().ForwardFirstGeneration(frame(n)));
+        TSendsHeldBack::Release();
+        ASSERT_TRUE(bank.waitForFrames(10));
+        for (int n = 10; n < 20; ++n)
+            EXPECT_TRUE(TBase().ForwardFirstGeneration(frame(n)));
+        // A hand send of another thread goes out at once, with what is held.
+        std::unique_ptr<QThread> other(QThread::create([] { TBase().SendCmt(QStringLiteral("{1:F1CMT100}")); }));
+        other->start();
+        other->wait();
+        ASSERT_TRUE(bank.waitForFrames(21));
+        for (int n = 21; n < 30; ++n)
+            EXPECT_TRUE(TBase().ForwardFirstGeneration(frame(n)));
+    }
+    ASSERT_TRUE(bank.waitForFrames(30));
+    const QList<QByteArray> frames = bank.frames();
+    for (int n = 0; n < 30; ++n)
+        EXPECT_EQ(frames.at(n), n == 20 ? QByteArray("{1:F1CMT100}") : frame(n)) << n;
+    EXPECT_EQ(bank.connectionCount(), 1);
+}
+
 TEST_F(Send, LoadServersFollowsTheRole)
 {
     ExecSql(QStringLiteral("delete from serverinfo"));
