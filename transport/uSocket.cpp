@@ -204,13 +204,22 @@ TSocket AcceptConnection(int listenFd, const TStopSignal &stop, QString *error, 
 qint64 ReceiveSome(int fd, char *buffer, qint64 size, const TStopSignal *stop, QString *error)
 {
     for (;;) {
-        if (stop && !waitReadable(fd, stop, error))
+        if (stop && stop->raised()) {
+            if (error)
+                *error = QStringLiteral("stopped");
             return -1;
-        const ssize_t got = ::recv(fd, buffer, size_t(size), 0);
+        }
+        // What has arrived is taken at once; the wait is only for more.
+        const ssize_t got = ::recv(fd, buffer, size_t(size), stop ? MSG_DONTWAIT : 0);
         if (got >= 0)
             return got;
         if (errno == EINTR)
             continue;
+        if (stop && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!waitReadable(fd, stop, error))
+                return -1;
+            continue;
+        }
         if (error)
             *error = SocketErrorText(errno);
         return -1;
