@@ -172,6 +172,9 @@ QSqlDatabase openConnection(ThreadConnection &holder)
     // several megabytes of pages: a cache that holds them all writes each
     // page once, at the commit, instead of spilling pages it changes again.
     runPragma(db, QStringLiteral("PRAGMA cache_size=-32768"));
+    // Statements inside a transaction keep their journals (what to undo if
+    // one fails half-way) in memory, not in temporary files.
+    runPragma(db, QStringLiteral("PRAGMA temp_store=MEMORY"));
     holder.generation = generation;
     const QVariant handle = db.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
