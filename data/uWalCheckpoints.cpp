@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -26,14 +27,22 @@ public:
         m_wake.notify_all();
         if (m_thread.joinable())
             m_thread.join();
+        sqlite3_close_v2(m_db);
     }
 
-    void Ask(const char *path)
+    // `pages`: the log's size after the commit that asks. A log that has not
+    // started over since the last checkpoint asked for is checkpointed again
+    // only once it has grown by as much again.
+    void Ask(const char *path, int pages)
     {
         {
             std::lock_guard guard(m_lock);
             if (m_stopping)
                 return;
+            int &asked = m_askedAtPages[path];
+            if (asked > 0 && pages >= asked && pages < asked + kCheckpointPages)
+                return;
+            asked = pages;
             m_asked.insert(path);
             if (!m_thread.joinable())
                 m_thread = std::thread([this] { run(); });
@@ -59,34 +68,59 @@ private:
             m_asked.clear();
             m_running = true;
             guard.unlock();
+            std::set<std::string> complete;
             for (const std::string &path : paths)
-                checkpoint(path);
+                if (checkpoint(path))
+                    complete.insert(path);
             guard.lock();
+            // A log checkpointed whole starts over at the next commit: the
+            // next ask counts from nothing.
+            for (const std::string &path : complete)
+                m_askedAtPages.erase(path);
+            if (m_askedAtPages.size() > 64) // databases of the past
+                m_askedAtPages.clear();
             m_running = false;
             m_done.notify_all();
         }
     }
 
     // A passive checkpoint copies what no reader still needs and never waits
-    // for a lock; the next one takes the rest.
-    static void checkpoint(const std::string &path)
+    // for a lock; the next one takes the rest. The connection is kept for the
+    // next checkpoint of the same database. True when the whole log was
+    // copied.
+    bool checkpoint(const std::string &path)
     {
-        sqlite3 *db = nullptr;
-        // A new connection opens the log with its first read.
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK
-            && sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
-            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (m_db && path != m_dbPath) {
+            sqlite3_close_v2(m_db);
+            m_db = nullptr;
         }
-        sqlite3_close_v2(db);
+        if (!m_db) {
+            // A new connection opens the log with its first read.
+            if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK
+                || sqlite3_exec(m_db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                sqlite3_close_v2(m_db);
+                m_db = nullptr;
+                return false;
+            }
+            m_dbPath = path;
+        }
+        int logged = -1;
+        int copied = -1;
+        return sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) == SQLITE_OK
+               && logged >= 0 && logged == copied;
     }
 
     std::mutex m_lock;
     std::condition_variable m_wake;
     std::condition_variable m_done;
     std::set<std::string> m_asked;
+    std::map<std::string, int> m_askedAtPages;
     bool m_running = false;
     bool m_stopping = false;
     std::thread m_thread;
+    // The checkpoint thread's own connection and its database.
+    sqlite3 *m_db = nullptr;
+    std::string m_dbPath;
 };
 
 TCheckpointer &checkpointer()
@@ -99,7 +133,7 @@ int walCommitted(void *, sqlite3 *db, const char *schema, int pages)
 {
     if (pages >= kCheckpointPages) {
         if (const char *path = sqlite3_db_filename(db, schema); path && *path)
-            checkpointer().Ask(path);
+            checkpointer().Ask(path, pages);
     }
     return SQLITE_OK;
 }
