@@ -146,12 +146,26 @@ bool isAscii(const QString &text)
     return true;
 }
 
+// The first place at or after `from` where `tag` (non-empty) stands, found
+// by its first character: in a message that is "<", which begins only tags,
+// so few places are compared; a general search would prepare for every
+// tag anew.
+qsizetype findExactly(QStringView text, QStringView tag, qsizetype from)
+{
+    const QChar first = tag.front();
+    const qsizetype last = text.size() - tag.size();
+    for (qsizetype at = text.indexOf(first, from); at >= 0 && at <= last; at = text.indexOf(first, at + 1))
+        if (text.mid(at, tag.size()) == tag)
+            return at;
+    return -1;
+}
+
 // A case-insensitive search for the tag in text, on the folded text when
 // there is one and the tag is plain ASCII.
 qsizetype findTag(const QString &text, const QString &tag, qsizetype from, const QString *folded)
 {
-    if (folded && isAscii(tag))
-        return folded->indexOf(tag.toLower(), from, Qt::CaseSensitive);
+    if (folded && isAscii(tag) && !tag.isEmpty() && from >= 0)
+        return findExactly(*folded, tag.toLower(), from);
     return text.indexOf(tag, from, Qt::CaseInsensitive);
 }
 
@@ -183,8 +197,8 @@ public:
     qsizetype Size() const { return m_chars.size(); }
     qsizetype FindIn(const QString &text, qsizetype from, const QString *folded) const
     {
-        if (folded && m_ascii)
-            return QStringView(*folded).indexOf(View(), from, Qt::CaseSensitive);
+        if (folded && m_ascii && from >= 0)
+            return findExactly(*folded, View(), from);
         return QStringView(text).indexOf(View(), from, Qt::CaseInsensitive);
     }
 
