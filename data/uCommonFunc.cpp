@@ -166,7 +166,7 @@ qsizetype findTag(const QString &text, const QString &tag, qsizetype from, const
 {
     if (folded && isAscii(tag) && !tag.isEmpty() && from >= 0)
         return findExactly(*folded, tag.toLower(), from);
-    return text.indexOf(tag, from, Qt::CaseInsensitive);
+    return FindTagIgnoringCase(text, tag, from);
 }
 
 // "<name>" or "</name>" built on the stack; ASCII names are lower-cased, so
@@ -199,7 +199,7 @@ public:
     {
         if (folded && m_ascii && from >= 0)
             return findExactly(*folded, View(), from);
-        return QStringView(text).indexOf(View(), from, Qt::CaseInsensitive);
+        return FindTagIgnoringCase(text, View(), from);
     }
 
 private:
@@ -208,6 +208,20 @@ private:
 };
 
 } // namespace
+
+qsizetype FindTagIgnoringCase(QStringView text, QStringView tag, qsizetype from)
+{
+    // "<" and "/" match only themselves, so a tag is looked for only where
+    // its first character stands.
+    if (tag.isEmpty() || from < 0 || (tag.front() != u'<' && tag.front() != u'/'))
+        return text.indexOf(tag, from, Qt::CaseInsensitive);
+    const QChar first = tag.front();
+    const qsizetype last = text.size() - tag.size();
+    for (qsizetype at = text.indexOf(first, from); at >= 0 && at <= last; at = text.indexOf(first, at + 1))
+        if (text.mid(at, tag.size()).compare(tag, Qt::CaseInsensitive) == 0)
+            return at;
+    return -1;
+}
 
 QString ReadXmlElementText(const QString &text, qsizetype &from, const QString &name, bool consume,
                            const QString *folded)

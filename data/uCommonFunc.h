@@ -43,6 +43,11 @@ struct TXmlAttributeElement
 // GetXmlElementText does. Not found: both parts empty, text unchanged.
 TXmlAttributeElement SplitXmlAttributeElement(QString &text, const QString &name);
 
+// Where `tag` first stands in text at or after `from`, without regard to
+// letter case: what QStringView::indexOf(tag, from, Qt::CaseInsensitive)
+// gives, found faster for tags (beginning with "<").
+qsizetype FindTagIgnoringCase(QStringView text, QStringView tag, qsizetype from);
+
 // The same two readers over the part of text from `from` on, for reading one
 // text element after element: consuming moves `from` instead of cutting the
 // text, so a long message is not copied once per element.

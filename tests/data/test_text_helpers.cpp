@@ -438,6 +438,28 @@ TEST(ChoiceList, FillComboFromListSelectsTheFirstItem)
     EXPECT_EQ(list.selected, -1);
 }
 
+// Tags are found where the general case-insensitive search finds them.
+TEST(XmlReaders, TagSearchFindsWhatTheGeneralSearchFinds)
+{
+    const char *texts[] = {
+        "<Doc><MsgId>M1</MsgId><MSGID>M2</msgid></Doc>",
+        "<<MsgId><Kind>kelvin</kind><ſum>x</SUM><Straße>s</STRASSE>",
+        "😀<Nm>😀</Nm><😀>e</😀><",
+        "no tags at all", "<", "",
+    };
+    const char *tags[] = {"<MsgId>", "</MsgId>", "<kind>", "<KIND>", "<sum>", "</sum>", "<straße>", "<nm>",
+                          "</😀>", "<", "<Missing>", "/msgid>"};
+    for (const char *rawText : texts) {
+        const QString text = q(rawText);
+        for (const char *rawTag : tags) {
+            const QString tag = q(rawTag);
+            for (qsizetype from : {qsizetype(0), qsizetype(1), qsizetype(5), text.size() - 1, text.size(), text.size() + 3})
+                EXPECT_EQ(FindTagIgnoringCase(text, tag, from), QStringView(text).indexOf(tag, from, Qt::CaseInsensitive))
+                    << rawText << " / " << rawTag << " from " << from;
+        }
+    }
+}
+
 // Reading element after element on the folded text finds what the plain
 // case-insensitive searches find, position for position.
 TEST(XmlReaders, FoldedTextReadsAsThePlainSearches)
