@@ -103,6 +103,28 @@ QString FieldValue(const QString &receiptType, const TRowSet &rows, int row, con
     return FormatByPattern(rows.value(row, columns.defaultValue), format);
 }
 
+// "\\r" and "\\n" written as two characters become CR and LF, in one pass.
+void WriteLineBreaks(QString &text)
+{
+    qsizetype from = text.indexOf(QLatin1Char('\\'));
+    if (from < 0)
+        return;
+    qsizetype to = from;
+    for (; from < text.size(); ++from) {
+        const QChar c = text.at(from);
+        if (c == QLatin1Char('\\') && from + 1 < text.size()) {
+            const QChar next = text.at(from + 1);
+            if (next == QLatin1Char('r') || next == QLatin1Char('n')) {
+                text[to++] = next == QLatin1Char('r') ? QLatin1Char('\r') : QLatin1Char('\n');
+                ++from;
+                continue;
+            }
+        }
+        text[to++] = c;
+    }
+    text.truncate(to);
+}
+
 } // namespace
 
 QString HeaderFieldValue(const QString &receiptType, const TRowSet &rows, int row)
@@ -131,10 +153,7 @@ QString BuildHeaderBlock(TReceiptContext &context, const QString &table, const Q
         }
         header += text;
     }
-    if (header.contains(QLatin1Char('\\'))) {
-        header.replace(QStringLiteral("\\r"), QStringLiteral("\r"));
-        header.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-    }
+    WriteLineBreaks(header);
     // The document's namespace names the type the header's MesgType names.
     if (!hasMesgType)
         mesgType = MessageTypeName(receiptType);

@@ -1,3 +1,6 @@
+#include "TestRuntime.h"
+
+#include "receipts/uReceiptHeader.h"
 #include "receipts/uReceiptRules.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +26,7 @@ TRowSet WalkRows(const QList<QStringList> &values)
 // evaluator (mark 7 with attributes, mark 9 reading an earlier row), a tag
 // rule, the row's default, and indents written as a number with blanks or a
 // fraction.
-TEST(ReceiptWalk, WritesEachRowKindOnItsOwnIndentedLine)
+TEST(ReceiptLines, WritesEachRowKindOnItsOwnIndentedLine)
 {
     TReceiptContext context;
     context.indentUnit = QStringLiteral("\t");
@@ -58,7 +61,7 @@ TEST(ReceiptWalk, WritesEachRowKindOnItsOwnIndentedLine)
 
 // A rule that fails ends the walk with the text as it was before that row's
 // line: no indent or half element is left behind.
-TEST(ReceiptWalk, AFailingRuleLeavesNoPartOfItsLine)
+TEST(ReceiptLines, AFailingRuleLeavesNoPartOfItsLine)
 {
     TReceiptContext context;
     context.receiptText = QStringLiteral("H\r\n");
@@ -72,6 +75,37 @@ TEST(ReceiptWalk, AFailingRuleLeavesNoPartOfItsLine)
                             }}}};
     EXPECT_THROW(WalkReceiptRows(context, QString(), QStringLiteral("124"), QString(), rows, rules), std::runtime_error);
     EXPECT_EQ(context.receiptText, QStringLiteral("H\r\n <A>a</A>\r\n"));
+}
+
+// "\\r" and "\\n" written as two characters in the header values become CR
+// and LF, also across the values of two rows; any other backslash stays.
+TEST(ReceiptLines, HeaderLineBreaksWrittenAsTwoCharactersBecomeControlCharacters)
+{
+    TestRuntime runtime;
+    struct Case
+    {
+        const char *first; // the first header row's value
+        const char *second; // the second's; the other rows give nothing
+        const char *header;
+    };
+    const Case cases[] = {
+        {"{H:", "02", "{H:02"},
+        {"}\\r\\n", "", "}\r\n"},
+        {"\\\\r", "\\n\\", "\\\r\n\\"},
+        {"\\x\\", "r", "\\x\r"},
+        {"\\", "", "\\"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.first);
+        TReceiptContext context;
+        const QString built =
+            BuildHeaderBlock(context, QStringLiteral("pkgHeadRe"), QStringLiteral("990"),
+                             [&](const QString &, const TRowSet &, int row) -> std::optional<QString> {
+                                 return QString::fromUtf8(row == 0 ? c.first : row == 1 ? c.second : "");
+                             });
+        EXPECT_EQ(built.left(built.indexOf(QStringLiteral("<?xml"))), QString::fromUtf8(c.header));
+        EXPECT_EQ(context.receiptText, built);
+    }
 }
 
 } // namespace
