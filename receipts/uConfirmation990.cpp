@@ -17,10 +17,19 @@ struct TConfirmedValues
     QString referenceId;
 };
 
-QString Element(const QString &tag, const QString &value, const QString &attributes = {})
+void AppendElement(QString &out, const QString &tag, const QString &value, const QString &attributes = {})
 {
-    const QString opening = attributes.isEmpty() ? tag : tag + QLatin1Char(' ') + attributes;
-    return QLatin1Char('<') + opening + QLatin1Char('>') + value + QStringLiteral("</") + tag + QLatin1Char('>');
+    out += QLatin1Char('<');
+    out += tag;
+    if (!attributes.isEmpty()) {
+        out += QLatin1Char(' ');
+        out += attributes;
+    }
+    out += QLatin1Char('>');
+    out += value;
+    out += QLatin1String("</");
+    out += tag;
+    out += QLatin1Char('>');
 }
 
 // Attribute text of a mark "7" row: the part of 特殊标记参数 before its first
@@ -38,31 +47,39 @@ void AppendConfirmationBody(TReceiptContext &context, const TConfirmedValues &va
 {
     const TRowSet rows = TemplateRows(QStringLiteral("select * from ibpsdetail where ibpstype = '990' order by 顺序"));
     const QString processCode = context.settings.ProcessCode(QStringLiteral("990")).left(8);
+    const int tagColumn = rows.fieldIndex(QStringLiteral("tag"));
+    const int defaultColumn = rows.fieldIndex(QStringLiteral("默认值"));
+    const int indentColumn = rows.fieldIndex(QStringLiteral("indent"));
+    const int kindColumn = rows.fieldIndex(QStringLiteral("KIND"));
+    const int markColumn = rows.fieldIndex(QStringLiteral("特殊标记"));
+    const int argumentColumn = rows.fieldIndex(QStringLiteral("特殊标记参数"));
+    QString &text = context.receiptText;
+    text.reserve(text.size() + qsizetype(rows.rowCount()) * 64 + 16);
     for (int i = 0; i < rows.rowCount(); ++i) {
-        const QString tag = rows.value(i, QStringLiteral("tag")).trimmed();
-        const QString defaultValue = rows.value(i, QStringLiteral("默认值"));
-        QString line = context.Indent(rows.intValue(i, QStringLiteral("indent")));
-        if (rows.value(i, QStringLiteral("KIND")).trimmed() == QStringLiteral("1"))
-            line += tag;
-        else if (withAttributes && rows.value(i, QStringLiteral("特殊标记")).trimmed() == QStringLiteral("7"))
-            line += Element(tag, defaultValue, MarkedAttributes(rows.value(i, QStringLiteral("特殊标记参数")).trimmed()));
-        else if (tag == QStringLiteral("OrigSndr"))
-            line += Element(tag, XmlText(values.origSender));
-        else if (tag == QStringLiteral("OrigSndDt"))
-            line += Element(tag, XmlText(values.sendDate));
-        else if (tag == QStringLiteral("MT"))
-            line += Element(tag, XmlText(values.messageType));
-        else if (tag == QStringLiteral("MsgId"))
-            line += Element(tag, XmlText(values.messageId));
-        else if (tag == QStringLiteral("MsgRefId"))
-            line += Element(tag, XmlText(values.referenceId));
-        else if (tag == QStringLiteral("MsgPrcCd"))
-            line += Element(tag, processCode);
+        const QString tag = rows.value(i, tagColumn).trimmed();
+        context.AppendIndent(text, ColumnInt(rows, i, indentColumn));
+        if (rows.value(i, kindColumn).trimmed() == u"1")
+            text += tag;
+        else if (withAttributes && rows.value(i, markColumn).trimmed() == u"7")
+            AppendElement(text, tag, rows.value(i, defaultColumn),
+                          MarkedAttributes(rows.value(i, argumentColumn).trimmed()));
+        else if (tag == u"OrigSndr")
+            AppendElement(text, tag, XmlText(values.origSender));
+        else if (tag == u"OrigSndDt")
+            AppendElement(text, tag, XmlText(values.sendDate));
+        else if (tag == u"MT")
+            AppendElement(text, tag, XmlText(values.messageType));
+        else if (tag == u"MsgId")
+            AppendElement(text, tag, XmlText(values.messageId));
+        else if (tag == u"MsgRefId")
+            AppendElement(text, tag, XmlText(values.referenceId));
+        else if (tag == u"MsgPrcCd")
+            AppendElement(text, tag, processCode);
         else
-            line += Element(tag, defaultValue);
-        context.receiptText += line + context.lineEnd;
+            AppendElement(text, tag, rows.value(i, defaultColumn));
+        text += context.lineEnd;
     }
-    context.receiptText += QStringLiteral("</Document>");
+    text += QLatin1String("</Document>");
 }
 
 } // namespace

@@ -20,4 +20,10 @@ struct TReceiptContext
 
     // indent times the indent unit.
     QString Indent(int indent) const { return indentUnit.repeated(qMax(0, indent)); }
+    // Indent(indent) appended to `out`.
+    void AppendIndent(QString &out, int indent) const
+    {
+        for (int unit = 0; unit < indent; ++unit)
+            out += indentUnit;
+    }
 };

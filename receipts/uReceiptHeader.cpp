@@ -56,15 +56,38 @@ QString ReceivedSlice(const QString &received, int first, int count)
     return received.mid(first - 1, count);
 }
 
-QString HeaderFieldValue(const QString &receiptType, const TRowSet &rows, int row)
-{
-    const QString method = rows.value(row, QStringLiteral("取值方法")).trimmed();
-    const QString argument = rows.value(row, QStringLiteral("取值方法参数")).trimmed();
-    const QString format = rows.value(row, QStringLiteral("格式"));
+namespace {
 
-    if (method == QStringLiteral("1"))
+// Where the header rows keep what a header field is made of.
+struct THeaderColumns
+{
+    explicit THeaderColumns(const TRowSet &rows)
+        : eName(rows.fieldIndex(QStringLiteral("EName"))),
+          method(rows.fieldIndex(QStringLiteral("取值方法"))),
+          argument(rows.fieldIndex(QStringLiteral("取值方法参数"))),
+          format(rows.fieldIndex(QStringLiteral("格式"))),
+          defaultValue(rows.fieldIndex(QStringLiteral("默认值")))
+    {
+    }
+
+    int eName;
+    int method;
+    int argument;
+    int format;
+    int defaultValue;
+};
+
+QString FieldValue(const QString &receiptType, const TRowSet &rows, int row, const THeaderColumns &columns)
+{
+    const QString method = rows.value(row, columns.method).trimmed();
+    const QString format = rows.value(row, columns.format);
+
+    if (method == u"6")
+        return FormatByPattern(QueryValue(rows.value(row, columns.argument), receiptType), format);
+    const QString argument = rows.value(row, columns.argument).trimmed();
+    if (method == u"1")
         return FormatByPattern(GetParam(argument), format);
-    if (method == QStringLiteral("5")) {
+    if (method == u"5") {
         if (argument.isEmpty())
             return {};
         const QString value = GetParam(argument);
@@ -73,41 +96,71 @@ QString HeaderFieldValue(const QString &receiptType, const TRowSet &rows, int ro
         SetParam(argument, IncrementCounterText(value));
         return FormatByPattern(value, format);
     }
-    if (method == QStringLiteral("6"))
-        return FormatByPattern(QueryValue(rows.value(row, QStringLiteral("取值方法参数")), receiptType), format);
-    if (method == QStringLiteral("8"))
+    if (method == u"8")
         return FormatByPattern(TakeDatedReceiptCounter(argument, receiptType, 12), format);
-    if (method.compare(QStringLiteral("t"), Qt::CaseInsensitive) == 0)
+    if (method.size() == 1 && (method.front() == QLatin1Char('t') || method.front() == QLatin1Char('T')))
         return FormatByPattern(FormatDateTimePattern(argument, Clock::now()), format);
-    return FormatByPattern(rows.value(row, QStringLiteral("默认值")), format);
+    return FormatByPattern(rows.value(row, columns.defaultValue), format);
+}
+
+// "\\r" and "\\n" written as two characters become CR and LF, in one pass.
+void WriteLineBreaks(QString &text)
+{
+    qsizetype from = text.indexOf(QLatin1Char('\\'));
+    if (from < 0)
+        return;
+    qsizetype to = from;
+    for (; from < text.size(); ++from) {
+        const QChar c = text.at(from);
+        if (c == QLatin1Char('\\') && from + 1 < text.size()) {
+            const QChar next = text.at(from + 1);
+            if (next == QLatin1Char('r') || next == QLatin1Char('n')) {
+                text[to++] = next == QLatin1Char('r') ? QLatin1Char('\r') : QLatin1Char('\n');
+                ++from;
+                continue;
+            }
+        }
+        text[to++] = c;
+    }
+    text.truncate(to);
+}
+
+} // namespace
+
+QString HeaderFieldValue(const QString &receiptType, const TRowSet &rows, int row)
+{
+    return FieldValue(receiptType, rows, row, THeaderColumns(rows));
 }
 
 QString BuildHeaderBlock(TReceiptContext &context, const QString &table, const QString &receiptType,
                          const THeaderOverride &override)
 {
-    const TRowSet rows = TemplateRows(QStringLiteral("select * from %1 order by 顺序").arg(table));
+    const TRowSet rows = TemplateRows(QStringLiteral("select * from ") + table + QStringLiteral(" order by 顺序"));
+    const THeaderColumns columns(rows);
     QString header;
+    header.reserve(512);
     QString mesgType;
     bool hasMesgType = false;
     for (int i = 0; i < rows.rowCount(); ++i) {
-        const QString eName = rows.value(i, QStringLiteral("EName")).trimmed();
+        const QString eName = rows.value(i, columns.eName).trimmed();
         std::optional<QString> value;
         if (override)
             value = override(eName, rows, i);
-        const QString text = value ? *value : HeaderFieldValue(receiptType, rows, i);
-        if (eName == QStringLiteral("MesgType")) {
+        const QString text = value ? *value : FieldValue(receiptType, rows, i, columns);
+        if (eName == u"MesgType") {
             mesgType = text.trimmed();
             hasMesgType = true;
         }
         header += text;
     }
-    header.replace(QStringLiteral("\\r"), QStringLiteral("\r"));
-    header.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    WriteLineBreaks(header);
     // The document's namespace names the type the header's MesgType names.
     if (!hasMesgType)
         mesgType = MessageTypeName(receiptType);
-    header += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + context.lineEnd + DocumentOpenTag(mesgType)
-              + context.lineEnd;
+    header += QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    header += context.lineEnd;
+    header += DocumentOpenTag(mesgType);
+    header += context.lineEnd;
     context.receiptText = header;
     return header;
 }

@@ -20,6 +20,17 @@ TRowSet TemplateRows(const QString &sql, const QVariantList &binds)
     return rows;
 }
 
+int ColumnInt(const TRowSet &rows, int row, int column)
+{
+    bool ok = false;
+    const QString text = rows.value(row, column).trimmed();
+    const int number = text.toInt(&ok);
+    if (ok)
+        return number;
+    const double real = text.toDouble(&ok);
+    return ok ? int(real) : 0;
+}
+
 QString MessageTypeName(const QString &type)
 {
     return TemplateRows(QStringLiteral("select 报文类型号 from ibpsList where ibpstype = ?"), {type})

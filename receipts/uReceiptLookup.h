@@ -17,6 +17,9 @@ TRowSet ReceiptRows(const QString &sql, const QVariantList &binds = {});
 // unchanged (OpenTemplateQuery).
 TRowSet TemplateRows(const QString &sql, const QVariantList &binds = {});
 
+// TRowSet::intValue of a column found beforehand (-1: none, which reads 0).
+int ColumnInt(const TRowSet &rows, int row, int column);
+
 // 报文类型号 of a type in ibpsList ("ccms.900.001.02"); empty when unknown.
 QString MessageTypeName(const QString &type);
 

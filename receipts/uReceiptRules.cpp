@@ -15,7 +15,7 @@ QString TRuleInput::Column(const QString &name) const
 
 QString TRuleInput::Tag() const
 {
-    return rows.value(row, QStringLiteral("TAG")).trimmed();
+    return tag ? *tag : rows.value(row, QStringLiteral("TAG")).trimmed();
 }
 
 QString TRuleInput::Default() const
@@ -36,14 +36,23 @@ std::optional<TRuleValue> FirstResult(const TRuleList &rules, const QString &key
     return std::nullopt;
 }
 
-QString Element(const QString &tag, const QString &value)
+void AppendElement(QString &out, const QString &tag, const QString &value)
 {
-    return QLatin1Char('<') + tag + QLatin1Char('>') + value + QStringLiteral("</") + tag + QLatin1Char('>');
+    out += QLatin1Char('<');
+    out += tag;
+    out += QLatin1Char('>');
+    out += value;
+    out += QLatin1String("</");
+    out += tag;
+    out += QLatin1Char('>');
 }
 
-QString Written(const TRuleInput &input, const TRuleValue &value)
+void AppendWritten(QString &out, const QString &tag, const TRuleValue &value)
 {
-    return value.wholeElement ? value.text : Element(input.Tag(), value.text);
+    if (value.wholeElement)
+        out += value.text;
+    else
+        AppendElement(out, tag, value.text);
 }
 
 } // namespace
@@ -51,23 +60,39 @@ QString Written(const TRuleInput &input, const TRuleValue &value)
 void WalkReceiptRows(TReceiptContext &context, const QString &received, const QString &receiptType,
                      const QString &statusCode, const TRowSet &rows, const TRowRules &rules)
 {
+    const TTemplateColumns columns(rows);
+    const int indentColumn = rows.fieldIndex(QStringLiteral("indent"));
+    const int kindColumn = rows.fieldIndex(QStringLiteral("KIND"));
+    const int defaultColumn = rows.fieldIndex(QStringLiteral("默认值"));
+    QString &text = context.receiptText;
+    text.reserve(text.size() + qsizetype(rows.rowCount()) * 64);
     for (int i = 0; i < rows.rowCount(); ++i) {
-        const TRuleInput input{context, received, receiptType, statusCode, rows, i};
-        QString line = context.Indent(rows.intValue(i, QStringLiteral("indent")));
-        const QString mark = rows.value(i, QStringLiteral("特殊标记")).trimmed();
-        if (rows.value(i, QStringLiteral("KIND")).trimmed() == QStringLiteral("1")) {
-            line += rows.value(i, QStringLiteral("TAG")).trimmed();
-        } else if (!mark.isEmpty() && mark != QStringLiteral("0")) {
-            if (const std::optional<TRuleValue> value = FirstResult(rules.markOverrides, mark, input))
-                line += Written(input, *value);
-            else
-                line += TemplateElementValue(context, rules.evaluatorType, rows, i);
-        } else if (const std::optional<TRuleValue> value = FirstResult(rules.tagRules, input.Tag(), input)) {
-            line += Written(input, *value);
-        } else {
-            line += Element(input.Tag(), input.Default());
+        const QString tag = rows.value(i, columns.tag).trimmed();
+        const TRuleInput input{context, received, receiptType, statusCode, rows, i, &tag};
+        const int indent = ColumnInt(rows, i, indentColumn);
+        const QString mark = rows.value(i, columns.mark).trimmed();
+        // A line is written whole or not at all: a rule that throws leaves
+        // the text as it was before the line.
+        const qsizetype lineStart = text.size();
+        try {
+            context.AppendIndent(text, indent);
+            if (rows.value(i, kindColumn).trimmed() == u"1") {
+                text += tag;
+            } else if (!mark.isEmpty() && mark != u"0") {
+                if (const std::optional<TRuleValue> value = FirstResult(rules.markOverrides, mark, input))
+                    AppendWritten(text, tag, *value);
+                else
+                    AppendTemplateElement(text, context, rules.evaluatorType, rows, i, columns);
+            } else if (const std::optional<TRuleValue> value = FirstResult(rules.tagRules, tag, input)) {
+                AppendWritten(text, tag, *value);
+            } else {
+                AppendElement(text, tag, rows.value(i, defaultColumn));
+            }
+            text += context.lineEnd;
+        } catch (...) {
+            text.truncate(lineStart);
+            throw;
         }
-        context.receiptText += line + context.lineEnd;
     }
 }
 

@@ -22,6 +22,8 @@ struct TRuleInput
     const QString &statusCode;
     const TRowSet &rows;
     int row;
+    // The row's tag, trimmed, when the walk has read it already.
+    const QString *tag = nullptr;
 
     QString Tag() const;
     QString Default() const;

@@ -30,10 +30,11 @@ void MarkNettingRound(const QString &identifier, const QString &round)
 {
     for (const QString table : {QStringLiteral("rcvInfo"), QStringLiteral("sndInfo")}) {
         // Counted without reading the stored texts.
-        const int count = CountQueryRows(QStringLiteral("select 1 from %1 where ibpsno=?").arg(table), {identifier}, 2);
+        const int count = CountQueryRows(QStringLiteral("select 1 from ") + table + QStringLiteral(" where ibpsno=?"),
+                                           {identifier}, 2);
         if (count < 0)
             throw TDbError(QStringLiteral("EDatabaseError"), QStringLiteral("查询失败：") + table);
         if (count == 1)
-            ExecSql(QStringLiteral("update %1 set zhacha=? where ibpsno=?").arg(table), {round, identifier});
+            ExecSql(QStringLiteral("update ") + table + QStringLiteral(" set zhacha=? where ibpsno=?"), {round, identifier});
     }
 }

@@ -6,62 +6,88 @@
 #include "data/uSqlText.h"
 #include "receipts/uReceiptLookup.h"
 
+TTemplateColumns::TTemplateColumns(const TRowSet &rows)
+    : order(rows.fieldIndex(QStringLiteral("顺序"))),
+      tag(rows.fieldIndex(QStringLiteral("TAG"))),
+      mark(rows.fieldIndex(QStringLiteral("特殊标记"))),
+      argument(rows.fieldIndex(QStringLiteral("特殊标记参数"))),
+      defaultValue(rows.hasColumn(QStringLiteral("默认值")) ? rows.fieldIndex(QStringLiteral("默认值"))
+                                                            : rows.fieldIndex(QStringLiteral("Tag值")))
+{
+}
+
 namespace {
 
-QString RowDefault(const TRowSet &rows, int row)
+bool IsTimeMark(const QString &mark)
 {
-    if (rows.hasColumn(QStringLiteral("默认值")))
-        return rows.value(row, QStringLiteral("默认值"));
-    return rows.value(row, QStringLiteral("Tag值"));
+    return mark.size() == 1 && (mark.front() == QLatin1Char('t') || mark.front() == QLatin1Char('T'));
 }
 
-QString MarkValue(TReceiptContext &context, const QString &receiptType, const TRowSet &rows, int row)
+QString MarkValue(TReceiptContext &context, const QString &receiptType, const TRowSet &rows, int row,
+                  const TTemplateColumns &columns, const QString &mark, const QString &argument)
 {
-    const QString mark = rows.value(row, QStringLiteral("特殊标记")).trimmed();
-    const QString argument = rows.value(row, QStringLiteral("特殊标记参数")).trimmed();
-    const bool usesArgument = mark == QStringLiteral("1") || mark == QStringLiteral("5") || mark == QStringLiteral("8")
-                              || mark == QStringLiteral("9") || mark.compare(QStringLiteral("t"), Qt::CaseInsensitive) == 0;
+    const bool usesArgument = mark == u"1" || mark == u"5" || mark == u"8" || mark == u"9" || IsTimeMark(mark);
     if (usesArgument && argument.isEmpty())
         return {};
-    if (mark == QStringLiteral("1"))
+    if (mark == u"1")
         return GetParam(argument);
-    if (mark == QStringLiteral("5"))
+    if (mark == u"5")
         return TakeReceiptCounter(argument);
-    if (mark == QStringLiteral("6"))
+    if (mark == u"6")
         return receiptType;
-    if (mark == QStringLiteral("8"))
+    if (mark == u"8")
         return TakeDatedReceiptCounter(argument, receiptType, 8);
-    if (mark == QStringLiteral("9"))
+    if (mark == u"9")
         return context.valueTable.Get(argument);
-    if (mark.compare(QStringLiteral("t"), Qt::CaseInsensitive) == 0)
+    if (IsTimeMark(mark))
         return FormatDateTimePattern(argument, Clock::now());
-    return RowDefault(rows, row);
+    return rows.value(row, columns.defaultValue);
 }
 
-QString RowTag(const TRowSet &rows, int row)
+// The row's value, stored under its 顺序.
+QString RowValue(TReceiptContext &context, const QString &receiptType, const TRowSet &rows, int row,
+                 const TTemplateColumns &columns, const QString &mark, const QString &argument)
 {
-    return rows.value(row, QStringLiteral("TAG")).trimmed();
+    QString value = MarkValue(context, receiptType, rows, row, columns, mark, argument);
+    context.valueTable.Put(rows.value(row, columns.order).trimmed(), value);
+    return value;
 }
 
 } // namespace
 
 QString TemplateRowValue(TReceiptContext &context, const QString &receiptType, const TRowSet &rows, int row)
 {
-    const QString value = MarkValue(context, receiptType, rows, row);
-    context.valueTable.Put(rows.value(row, QStringLiteral("顺序")).trimmed(), value);
-    return value;
+    const TTemplateColumns columns(rows);
+    return RowValue(context, receiptType, rows, row, columns, rows.value(row, columns.mark).trimmed(),
+                    rows.value(row, columns.argument).trimmed());
+}
+
+void AppendTemplateElement(QString &out, TReceiptContext &context, const QString &receiptType, const TRowSet &rows,
+                           int row, const TTemplateColumns &columns)
+{
+    const QString mark = rows.value(row, columns.mark).trimmed();
+    const QString argument = rows.value(row, columns.argument).trimmed();
+    const QString value = RowValue(context, receiptType, rows, row, columns, mark, argument);
+    const QString tag = rows.value(row, columns.tag).trimmed();
+    out += QLatin1Char('<');
+    out += tag;
+    if (mark == u"7") {
+        const QString attributes = FillPlaceholders(ListHead(argument), ListTail(argument));
+        if (!attributes.isEmpty()) {
+            out += QLatin1Char(' ');
+            out += attributes;
+        }
+    }
+    out += QLatin1Char('>');
+    out += value;
+    out += QLatin1String("</");
+    out += tag;
+    out += QLatin1Char('>');
 }
 
 QString TemplateElementValue(TReceiptContext &context, const QString &receiptType, const TRowSet &rows, int row)
 {
-    const QString value = TemplateRowValue(context, receiptType, rows, row);
-    const QString tag = RowTag(rows, row);
-    QString opening = tag;
-    if (rows.value(row, QStringLiteral("特殊标记")).trimmed() == QStringLiteral("7")) {
-        const QString argument = rows.value(row, QStringLiteral("特殊标记参数")).trimmed();
-        const QString attributes = FillPlaceholders(ListHead(argument), ListTail(argument));
-        if (!attributes.isEmpty())
-            opening += QLatin1Char(' ') + attributes;
-    }
-    return QLatin1Char('<') + opening + QLatin1Char('>') + value + QStringLiteral("</") + tag + QLatin1Char('>');
+    QString element;
+    AppendTemplateElement(element, context, receiptType, rows, row, TTemplateColumns(rows));
+    return element;
 }

@@ -15,3 +15,21 @@ QString TemplateElementValue(TReceiptContext &context, const QString &receiptTyp
 
 // The value V alone, as TemplateElementValue computes it (also stored).
 QString TemplateRowValue(TReceiptContext &context, const QString &receiptType, const TRowSet &rows, int row);
+
+// Where the evaluator finds its columns in one row set (-1: no such column);
+// a walk over many rows finds them once.
+struct TTemplateColumns
+{
+    explicit TTemplateColumns(const TRowSet &rows);
+
+    int order;
+    int tag;
+    int mark;
+    int argument;
+    int defaultValue; // 默认值, else Tag值
+};
+
+// TemplateElementValue with the columns already found: the element is
+// appended to `out` once its value is known.
+void AppendTemplateElement(QString &out, TReceiptContext &context, const QString &receiptType, const TRowSet &rows,
+                           int row, const TTemplateColumns &columns);
