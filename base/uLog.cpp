@@ -13,11 +13,6 @@
 #include <QVarLengthArray>
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
-#include <utility>
 #include <initializer_list>
 #include <limits>
 #include <span>
@@ -29,32 +24,16 @@ QReadWriteLock g_dirLock;
 QString g_baseDir;
 std::atomic<bool> g_echo{false};
 
-// One log's files: every append runs under `lock`. Lines a batch handed to
-// the background writer wait in `queue` (oldest first) and are written,
-// under `lock`, before anything else is appended to the log, so the files
-// keep the order the lines were written in.
-struct TLogFile
-{
-    struct TPending
-    {
-        QString path;
-        QString lines;
-    };
-    QMutex lock;
-    std::mutex queueLock;
-    std::deque<TPending> queue;
-    qsizetype queuedChars = 0;
-};
-
-TLogFile g_activityLog;
-TLogFile g_sqlLog;
-TLogFile g_errorLog;
+QMutex g_activityLock;
+QMutex g_sqlLock;
+QMutex g_errorLock;
 
 // Appends the bytes with one open/write/close; a missing "Log" folder is
 // made on the first failure to open (a folder that cannot be made drops the
-// bytes silently). Called with the log's lock held.
-bool appendBytesLocked(const QString &path, const QByteArray &bytes, bool makeLogFolder)
+// bytes silently).
+bool appendBytes(QMutex &lock, const QString &path, const QByteArray &bytes, bool makeLogFolder)
 {
+    QMutexLocker guard(&lock);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         if (!makeLogFolder)
@@ -72,103 +51,10 @@ bool appendBytesLocked(const QString &path, const QByteArray &bytes, bool makeLo
     return written;
 }
 
-// Writes the lines waiting for the background writer. Called with the log's
-// lock held.
-void writeQueuedLocked(TLogFile &log)
+bool appendLine(QMutex &lock, const QString &path, const QString &line, bool makeLogFolder)
 {
-    for (;;) {
-        TLogFile::TPending pending;
-        {
-            std::lock_guard queueGuard(log.queueLock);
-            if (log.queue.empty())
-                return;
-            pending = std::move(log.queue.front());
-            log.queue.pop_front();
-            log.queuedChars -= pending.lines.size();
-        }
-        appendBytesLocked(pending.path, Gbk::encode(pending.lines), true);
-    }
+    return appendBytes(lock, path, Gbk::encode(line + QStringLiteral("\r\n")), makeLogFolder);
 }
-
-bool appendBytes(TLogFile &log, const QString &path, const QByteArray &bytes, bool makeLogFolder)
-{
-    QMutexLocker guard(&log.lock);
-    writeQueuedLocked(log);
-    return appendBytesLocked(path, bytes, makeLogFolder);
-}
-
-bool appendLine(TLogFile &log, const QString &path, const QString &line, bool makeLogFolder)
-{
-    return appendBytes(log, path, Gbk::encode(line + QStringLiteral("\r\n")), makeLogFolder);
-}
-
-// The thread that encodes and appends the lines batches hand over, while
-// the thread that wrote them goes on with its work.
-class TBackgroundWriter
-{
-public:
-    ~TBackgroundWriter()
-    {
-        {
-            std::lock_guard guard(m_lock);
-            m_stopping = true;
-        }
-        m_wake.notify_one();
-        if (m_thread.joinable())
-            m_thread.join();
-        WriteQueued();
-    }
-
-    void Wake()
-    {
-        {
-            std::lock_guard guard(m_lock);
-            m_work = true;
-            if (!m_thread.joinable() && !m_stopping)
-                m_thread = std::thread([this] { run(); });
-        }
-        m_wake.notify_one();
-    }
-
-    static void WriteQueued()
-    {
-        for (TLogFile *log : {&g_sqlLog, &g_activityLog}) {
-            QMutexLocker guard(&log->lock);
-            writeQueuedLocked(*log);
-        }
-    }
-
-private:
-    void run()
-    {
-        std::unique_lock guard(m_lock);
-        for (;;) {
-            m_wake.wait(guard, [this] { return m_work || m_stopping; });
-            if (!m_work && m_stopping)
-                return;
-            m_work = false;
-            guard.unlock();
-            WriteQueued();
-            guard.lock();
-        }
-    }
-
-    std::mutex m_lock;
-    std::condition_variable m_wake;
-    bool m_work = false;
-    bool m_stopping = false;
-    std::thread m_thread;
-};
-
-TBackgroundWriter g_backgroundWriter;
-
-// Batches of this thread hand their lines to the background writer while
-// above zero.
-thread_local int t_backgroundDepth = 0;
-
-// Beyond this many characters waiting, a batch writes its lines itself: a
-// writer that cannot keep up slows the batches down instead of filling memory.
-constexpr qsizetype kQueuedCharsLimit = 32 * 1024 * 1024;
 
 void putDigits(char16_t *out, int value, int width)
 {
@@ -215,61 +101,48 @@ QString dayText(const QDateTime &at)
 // the daily file they belong to; written in one append when it ends.
 struct TLogBatch
 {
-    explicit TLogBatch(TLogFile &file) : log(file) {}
-    TLogFile &log;
+    QMutex &lock;
     int depth = 0;
     QString path;
-    QString lines; // as written
+    QByteArray lines; // GBK, as they go to the file
 };
 
-thread_local TLogBatch t_sqlBatch{g_sqlLog};
-thread_local TLogBatch t_activityBatch{g_activityLog};
+thread_local TLogBatch t_sqlBatch{g_sqlLock};
+thread_local TLogBatch t_activityBatch{g_activityLock};
 
-constexpr qsizetype kBatchFlushChars = 512 * 1024;
+constexpr qsizetype kBatchFlushBytes = 1024 * 1024;
 
 bool flushBatch(TLogBatch &batch)
 {
     if (batch.lines.isEmpty())
         return true;
-    TLogFile::TPending pending{std::exchange(batch.path, {}), std::exchange(batch.lines, {})};
-    if (t_backgroundDepth > 0) {
-        std::unique_lock queueGuard(batch.log.queueLock);
-        if (batch.log.queuedChars < kQueuedCharsLimit) {
-            batch.log.queuedChars += pending.lines.size();
-            batch.log.queue.push_back(std::move(pending));
-            queueGuard.unlock();
-            g_backgroundWriter.Wake();
-            return true;
-        }
-    }
-    return appendBytes(batch.log, pending.path, Gbk::encode(pending.lines), true);
+    const QString path = batch.path;
+    QByteArray bytes;
+    bytes.swap(batch.lines);
+    batch.path.clear();
+    return appendBytes(batch.lock, path, bytes, true);
 }
 
 // Appends a whole line, made of its pieces (ending included), now or to the
-// held lines of the batch.
+// held lines of the batch; the pieces are encoded straight into the bytes.
 bool appendOrHold(TLogBatch &batch, const QString &path, std::span<const QStringView> pieces)
 {
     if (batch.depth == 0) {
         QByteArray bytes;
         for (QStringView piece : pieces)
             Gbk::appendEncoded(bytes, piece);
-        return appendBytes(batch.log, path, bytes, true);
+        return appendBytes(batch.lock, path, bytes, true);
     }
     // A line of another day's file ends the held lines of the previous one.
     if (!batch.lines.isEmpty() && batch.path != path)
         flushBatch(batch);
     if (batch.path != path)
         batch.path = path;
-    qsizetype size = batch.lines.size();
     for (QStringView piece : pieces)
-        size += piece.size();
-    if (batch.lines.capacity() < size)
-        batch.lines.reserve(qMax(size, batch.lines.capacity() * 2));
-    for (QStringView piece : pieces)
-        batch.lines.append(piece);
+        Gbk::appendEncoded(batch.lines, piece);
     // A batch that logs a very large message does not hold all of it in
-    // memory: what has gathered goes on now.
-    if (batch.lines.size() > kBatchFlushChars)
+    // memory twice over: what has gathered goes to the file now.
+    if (batch.lines.size() > kBatchFlushBytes)
         return flushBatch(batch);
     return true;
 }
@@ -420,7 +293,7 @@ bool WriteSqlLogNow(const QString &text)
 {
     flushBatch(t_sqlBatch);
     const QDateTime at = Clock::now();
-    return appendLine(g_sqlLog, dailyPaths(at).sql, Logs::stampWithMillis(at) + QStringLiteral(" :") + text, true);
+    return appendLine(g_sqlLock, dailyPaths(at).sql, Logs::stampWithMillis(at) + QStringLiteral(" :") + text, true);
 }
 
 void BeginSqlLogBatch()
@@ -433,26 +306,16 @@ bool EndSqlLogBatch()
     return endBatch(t_sqlBatch);
 }
 
-TLogLinesHeld::TLogLinesHeld(TLogWriting writing)
-    : m_background(writing == TLogWriting::InBackground)
+TLogLinesHeld::TLogLinesHeld()
 {
     ++t_activityBatch.depth;
     ++t_sqlBatch.depth;
-    if (m_background)
-        ++t_backgroundDepth;
 }
 
 TLogLinesHeld::~TLogLinesHeld()
 {
     endBatch(t_sqlBatch);
     endBatch(t_activityBatch);
-    if (m_background)
-        --t_backgroundDepth;
-}
-
-void Logs::WriteQueuedLines()
-{
-    TBackgroundWriter::WriteQueued();
 }
 
 void WriteErrLog(const QString &errorKind, const QString &message)
@@ -460,7 +323,7 @@ void WriteErrLog(const QString &errorKind, const QString &message)
     const QDateTime at = Clock::now();
     const QString line = Logs::stampSeconds(at) + QStringLiteral("异常类名称:") + errorKind
                          + QStringLiteral(" 异常信息:") + message;
-    appendLine(g_errorLog, Logs::errorLogPath(), line, false);
+    appendLine(g_errorLock, Logs::errorLogPath(), line, false);
 }
 
 void SetLogEcho(bool on)

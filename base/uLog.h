@@ -25,10 +25,6 @@ QString activityLogPath(const QDateTime &at);
 QString sqlLogPath(const QDateTime &at);
 QString errorLogPath();
 
-// Appends every line handed to the background writer that is not in its
-// file yet, before returning.
-void WriteQueuedLines();
-
 } // namespace Logs
 
 // Appends "<stamp> : <text>" to the activity log (held while a
@@ -56,12 +52,6 @@ bool WriteSqlLogNow(const QString &text);
 void BeginSqlLogBatch();
 bool EndSqlLogBatch(); // false when the held lines could not be written
 
-// How held lines reach their files: appended by the thread that held them,
-// or handed to a background thread that encodes and appends them while the
-// holder goes on (the files get the same lines in the same order; anything
-// appended to a log later first waits for what was handed over before it).
-enum class TLogWriting { Now, InBackground };
-
 // Holds the calling thread's activity and SQL log lines while it lives (a
 // batch of received messages): each log then gets them in one append, the
 // same lines with the stamps of when they were written. Nests with the SQL
@@ -69,13 +59,10 @@ enum class TLogWriting { Now, InBackground };
 class TLogLinesHeld
 {
 public:
-    explicit TLogLinesHeld(TLogWriting writing = TLogWriting::Now);
+    TLogLinesHeld();
     ~TLogLinesHeld();
     TLogLinesHeld(const TLogLinesHeld &) = delete;
     TLogLinesHeld &operator=(const TLogLinesHeld &) = delete;
-
-private:
-    bool m_background;
 };
 
 // Appends "<stamp>异常类名称:<kind> 异常信息:<message>" to err.log; never fails.

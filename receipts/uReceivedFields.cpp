@@ -28,7 +28,7 @@ QString StoredFieldValue(const QString &identifier, int orderNo)
 
 void MarkNettingRound(const QString &identifier, const QString &round)
 {
-    for (const QString table : {QStringLiteral("rcvInfo"), QStringLiteral("sndInfo")}) {
+    for (const QString &table : {QStringLiteral("rcvInfo"), QStringLiteral("sndInfo")}) {
         // Counted without reading the stored texts.
         const int count = CountQueryRows(QStringLiteral("select 1 from ") + table + QStringLiteral(" where ibpsno=?"),
                                            {identifier}, 2);

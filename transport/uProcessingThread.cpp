@@ -123,10 +123,8 @@ void TProcessingThread::run()
         }
         processBatch(batch);
     }
-    // This thread's database connection goes with the thread, and what it
-    // logged is in the files when it has ended.
+    // This thread's database connection goes with the thread.
     TDM::ReleaseThreadConnection();
-    Logs::WriteQueuedLines();
     QMutexLocker guard(&m_lock);
     m_busy = false;
     m_running = false;
@@ -160,9 +158,9 @@ constexpr qint64 kAnswerTransactionMs = 50;
 
 void TProcessingThread::processBatch(std::vector<TItem> &batch)
 {
-    // Log lines go out in one append per file (encoded and written by the
-    // logs' own thread), events once their rows are committed.
-    TLogLinesHeld heldLines(TLogWriting::InBackground);
+    // Log lines go out in one append per file, events once their rows are
+    // committed.
+    TLogLinesHeld heldLines;
     TEventsHeld heldEvents;
     // Counters advanced by the batch's receipts are written once, at the
     // commit of the transaction that holds those receipts.

@@ -90,38 +90,3 @@ TEST(Logs, MissingLogFolderThatCannotBeMadeDropsTheLine)
     EXPECT_TRUE(WriteLog(QStringLiteral("dropped")));
     EXPECT_FALSE(QFile::exists(runtime.path(QStringLiteral("no/such/folder/Log"))));
 }
-
-// Lines handed to the background writer reach the files in the order they
-// were written, before any line written after them, from whatever thread.
-TEST(Logs, LinesHeldForTheBackgroundKeepTheirOrder)
-{
-    TestRuntime runtime(false);
-    TestRuntime::freezeClock(at(2013, 1, 1, 9, 0, 0, 0));
-    const QString big(300 * 1024, QLatin1Char('y')); // more than one batch holds
-    for (int round = 0; round < 20; ++round) {
-        {
-            TLogLinesHeld held(TLogWriting::InBackground);
-            WriteLog(QStringLiteral("held %1 a").arg(round));
-            WriteSqlLog(QStringLiteral("held %1 ").arg(round) + (round == 7 ? big + big : QString()));
-            WriteLog(QStringLiteral("held %1 b").arg(round));
-        }
-        // Written at once, on another thread, after the batch ended.
-        QThread *other = QThread::create([round] { WriteLog(QStringLiteral("direct %1").arg(round)); });
-        other->start();
-        other->wait();
-        delete other;
-    }
-    Logs::WriteQueuedLines();
-
-    QStringList expected;
-    for (int round = 0; round < 20; ++round)
-        expected << QStringLiteral("2013-01-01 09:00:00 000 : held %1 a").arg(round)
-                 << QStringLiteral("2013-01-01 09:00:00 000 : held %1 b").arg(round)
-                 << QStringLiteral("2013-01-01 09:00:00 000 : direct %1").arg(round);
-    EXPECT_EQ(runtime.readText(QStringLiteral("Log/quellmar20130101.log")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
-              expected);
-    const QStringList sql = runtime.readText(QStringLiteral("Log/sql20130101.log")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_EQ(sql.size(), 20);
-    EXPECT_EQ(sql[7], QStringLiteral("2013-01-01 09:00:00 000 :held 7 ") + big + big);
-    EXPECT_EQ(sql[19], QStringLiteral("2013-01-01 09:00:00 000 :held 19 "));
-}

@@ -95,8 +95,9 @@ TEST_F(ReceiptBuilders, TemplateElementValueGivesEachMarkItsElementAndAdvancesCo
         const TRowSet rows = TemplateRow(QStringLiteral("20"), QStringLiteral("X"), QString::fromUtf8(c.defaultValue),
                                          QString::fromUtf8(c.mark), QString::fromUtf8(c.argument));
         EXPECT_EQ(TemplateElementValue(context, QStringLiteral("124"), rows, 0), QString::fromUtf8(c.element));
-        if (*c.counter)
+        if (*c.counter) {
             EXPECT_EQ(Param(QString::fromUtf8(c.counter)), QString::fromUtf8(c.counterAfter));
+        }
     }
     // The value of the last row is kept under its 顺序; a template without
     // 默认值 reads Tag值.
