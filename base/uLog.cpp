@@ -101,6 +101,7 @@ QString dayText(const QDateTime &at)
 // the daily file they belong to; written in one append when it ends.
 struct TLogBatch
 {
+    explicit TLogBatch(QMutex &fileLock) : lock(fileLock) {}
     QMutex &lock;
     int depth = 0;
     QString path;
