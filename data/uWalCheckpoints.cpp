@@ -30,19 +30,25 @@ public:
         sqlite3_close_v2(m_db);
     }
 
-    // `pages`: the log's size after the commit that asks. A log that has not
-    // started over since the last checkpoint asked for is checkpointed again
-    // only once it has grown by as much again.
-    void Ask(const char *path, int pages)
+    // Told the log's size (in pages) after every commit. A log that started
+    // over (it shrank since the last commit) is checkpointed once it has
+    // reached the size again; one that has not is checkpointed again only
+    // once it has grown by as much again: while commits keep coming, a
+    // checkpoint that caught up with the log does not let it start over,
+    // and asking at every commit would checkpoint (and sync) at every commit.
+    void Committed(const char *path, int pages)
     {
         {
             std::lock_guard guard(m_lock);
             if (m_stopping)
                 return;
-            int &asked = m_askedAtPages[path];
-            if (asked > 0 && pages >= asked && pages < asked + kCheckpointPages)
+            TLogState &log = m_logs[path];
+            if (pages < log.lastPages)
+                log.askedAtPages = 0;
+            log.lastPages = pages;
+            if (pages < kCheckpointPages || (log.askedAtPages > 0 && pages < log.askedAtPages + kCheckpointPages))
                 return;
-            asked = pages;
+            log.askedAtPages = pages;
             m_asked.insert(path);
             if (!m_thread.joinable())
                 m_thread = std::thread([this] { run(); });
@@ -68,17 +74,11 @@ private:
             m_asked.clear();
             m_running = true;
             guard.unlock();
-            std::set<std::string> complete;
             for (const std::string &path : paths)
-                if (checkpoint(path))
-                    complete.insert(path);
+                checkpoint(path);
             guard.lock();
-            // A log checkpointed whole starts over at the next commit: the
-            // next ask counts from nothing.
-            for (const std::string &path : complete)
-                m_askedAtPages.erase(path);
-            if (m_askedAtPages.size() > 64) // databases of the past
-                m_askedAtPages.clear();
+            if (m_logs.size() > 64) // databases of the past
+                m_logs.clear();
             m_running = false;
             m_done.notify_all();
         }
@@ -86,9 +86,8 @@ private:
 
     // A passive checkpoint copies what no reader still needs and never waits
     // for a lock; the next one takes the rest. The connection is kept for the
-    // next checkpoint of the same database. True when the whole log was
-    // copied.
-    bool checkpoint(const std::string &path)
+    // next checkpoint of the same database.
+    void checkpoint(const std::string &path)
     {
         if (m_db && path != m_dbPath) {
             sqlite3_close_v2(m_db);
@@ -100,21 +99,23 @@ private:
                 || sqlite3_exec(m_db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
                 sqlite3_close_v2(m_db);
                 m_db = nullptr;
-                return false;
+                return;
             }
             m_dbPath = path;
         }
-        int logged = -1;
-        int copied = -1;
-        return sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) == SQLITE_OK
-               && logged >= 0 && logged == copied;
+        sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
 
     std::mutex m_lock;
     std::condition_variable m_wake;
     std::condition_variable m_done;
     std::set<std::string> m_asked;
-    std::map<std::string, int> m_askedAtPages;
+    struct TLogState
+    {
+        int lastPages = 0;    // the log's size after the last commit
+        int askedAtPages = 0; // its size when a checkpoint was last asked for
+    };
+    std::map<std::string, TLogState> m_logs;
     bool m_running = false;
     bool m_stopping = false;
     std::thread m_thread;
@@ -131,10 +132,8 @@ TCheckpointer &checkpointer()
 
 int walCommitted(void *, sqlite3 *db, const char *schema, int pages)
 {
-    if (pages >= kCheckpointPages) {
-        if (const char *path = sqlite3_db_filename(db, schema); path && *path)
-            checkpointer().Ask(path, pages);
-    }
+    if (const char *path = sqlite3_db_filename(db, schema); path && *path)
+        checkpointer().Committed(path, pages);
     return SQLITE_OK;
 }
 
