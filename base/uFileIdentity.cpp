@@ -2,12 +2,23 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 
-TFileIdentity FileIdentity(const QString &path)
+namespace {
+
+struct TChecksHeld
+{
+    int depth = 0;
+    QHash<QString, TFileIdentity> seen;
+};
+
+thread_local TChecksHeld t_checksHeld;
+
+TFileIdentity lookAt(const QString &path)
 {
     TFileIdentity identity;
 #ifdef Q_OS_UNIX
@@ -26,4 +37,31 @@ TFileIdentity FileIdentity(const QString &path)
     Q_UNUSED(path);
 #endif
     return identity;
+}
+
+} // namespace
+
+TFileIdentity FileIdentity(const QString &path)
+{
+    if (t_checksHeld.depth == 0)
+        return lookAt(path);
+    const auto seen = t_checksHeld.seen.constFind(path);
+    if (seen != t_checksHeld.seen.constEnd())
+        return *seen;
+    const TFileIdentity identity = lookAt(path);
+    TFileIdentity settled = identity;
+    settled.settled = true;
+    t_checksHeld.seen.insert(path, settled);
+    return identity;
+}
+
+TFileChecksHeld::TFileChecksHeld()
+{
+    ++t_checksHeld.depth;
+}
+
+TFileChecksHeld::~TFileChecksHeld()
+{
+    if (--t_checksHeld.depth == 0)
+        t_checksHeld.seen.clear();
 }

@@ -15,14 +15,28 @@ struct TFileIdentity
     qint64 size = 0;
     qint64 modifiedNs = 0;
     qint64 changedNs = 0;
-    bool operator==(const TFileIdentity &) const = default;
 };
 
 TFileIdentity FileIdentity(const QString &path);
+
+// While one lives on the calling thread, a file is looked at once: later
+// calls of FileIdentity for the same path on the thread give the first
+// look's identity, settled (what was read after it still holds). The
+// processing thread holds one over a batch, so the settings files are read
+// (or checked) once a batch, as of its start.
+class TFileChecksHeld
+{
+public:
+    TFileChecksHeld();
+    ~TFileChecksHeld();
+    TFileChecksHeld(const TFileChecksHeld &) = delete;
+    TFileChecksHeld &operator=(const TFileChecksHeld &) = delete;
+};
 
 // True when `now` is settled and equal to `before`: the file holds what was
 // read when `before` was taken.
 inline bool FileUnchanged(const TFileIdentity &before, const TFileIdentity &now)
 {
-    return now.settled && before == now;
+    return now.settled && before.inode == now.inode && before.size == now.size && before.modifiedNs == now.modifiedNs
+           && before.changedNs == now.changedNs;
 }

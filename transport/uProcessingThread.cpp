@@ -1,5 +1,6 @@
 #include "transport/uProcessingThread.h"
 
+#include "base/uFileIdentity.h"
 #include "base/uLog.h"
 #include "base/uRuntimeEvents.h"
 #include "data/uDM.h"
@@ -168,6 +169,9 @@ void TProcessingThread::processBatch(std::vector<TItem> &batch)
     // Receipts leave in fewer, fuller segments: what the batch writes to the
     // bank side goes out at each commit of its receipts and at its end.
     TSendsHeldBack heldSends;
+    // The receipt settings and fault rules are read (or checked) once a
+    // batch, as of its start.
+    TFileChecksHeld heldFileChecks;
 
     // 1. Store every received text of the batch in one transaction, so that
     //    each is committed before anything answers it.

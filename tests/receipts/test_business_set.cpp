@@ -1,6 +1,7 @@
 #include "TestRuntime.h"
 
 #include "base/uBusinessSet.h"
+#include "base/uFileIdentity.h"
 #include "base/uGbk.h"
 
 #include <QDir>
@@ -113,6 +114,26 @@ TEST(BusinessSet, SaveWritesEveryKeyInTableOrderAndReadsBackTheSame)
     EXPECT_EQ(reread.StatusCode(QStringLiteral("555")), QStringLiteral("PR05"));
     EXPECT_EQ(reread.ProcessCode(QStringLiteral("920")), QStringLiteral("02"));
     EXPECT_EQ(reread.ProcessCode(QStringLiteral("990")), QStringLiteral("C000"));
+}
+
+// While file checks are held (a batch of received messages), the settings
+// are read once: a change shows in the next batch, not midway.
+TEST(BusinessSet, HeldChecksReadTheFileOnceAndTheNextLoadSeesTheChange)
+{
+    TestRuntime runtime(false);
+    writeSettings(runtime, QStringLiteral("[business]\r\n121return=1\r\n"));
+    TBusinessSet settings;
+    {
+        TFileChecksHeld held;
+        ASSERT_TRUE(settings.LoadReceiptSettings());
+        EXPECT_EQ(settings.Switch(QStringLiteral("121")), 1);
+        writeSettings(runtime, QStringLiteral("[business]\r\n121return=0\r\n122return=1\r\n"));
+        ASSERT_TRUE(settings.LoadReceiptSettings());
+        EXPECT_EQ(settings.Switch(QStringLiteral("121")), 1);
+    }
+    ASSERT_TRUE(settings.LoadReceiptSettings());
+    EXPECT_EQ(settings.Switch(QStringLiteral("121")), 0);
+    EXPECT_EQ(settings.Switch(QStringLiteral("122")), 1);
 }
 
 TEST(BusinessSet, StatusListsByCode)
