@@ -133,7 +133,7 @@ TEST(BusinessSet, HeldChecksReadTheFileOnceAndTheNextLoadSeesTheChange)
     }
     ASSERT_TRUE(settings.LoadReceiptSettings());
     EXPECT_EQ(settings.Switch(QStringLiteral("121")), 0);
-    EXPECT_EQ(settings.Switch(QStringLiteral("122")), 1);
+    EXPECT_EQ(settings.Switch(QStringLiteral("124")), 1);
 }
 
 TEST(BusinessSet, StatusListsByCode)
