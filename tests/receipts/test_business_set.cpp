@@ -127,7 +127,7 @@ TEST(BusinessSet, HeldChecksReadTheFileOnceAndTheNextLoadSeesTheChange)
         TFileChecksHeld held;
         ASSERT_TRUE(settings.LoadReceiptSettings());
         EXPECT_EQ(settings.Switch(QStringLiteral("121")), 1);
-        writeSettings(runtime, QStringLiteral("[business]\r\n121return=0\r\n122return=1\r\n"));
+        writeSettings(runtime, QStringLiteral("[business]\r\n121return=0\r\n124return=1\r\n"));
         ASSERT_TRUE(settings.LoadReceiptSettings());
         EXPECT_EQ(settings.Switch(QStringLiteral("121")), 1);
     }
