@@ -4,6 +4,9 @@
 #include <QStringEncoder>
 
 #include <atomic>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstring>
 
 // Qt finds the GBK codec (through ICU) only when it is named in the
@@ -51,19 +54,24 @@ void appendCharacter(QByteArray &bytes, char16_t c)
         bytes.append(char((known >> 8) & 0xff));
 }
 
-// The end of the run of ASCII characters starting at `at`, four characters
-// to a test while it lasts.
-qsizetype asciiRunEnd(const QChar *data, qsizetype at, qsizetype size)
+// Copies the run of ASCII characters starting at `at` to `out` (one byte
+// each, as in GBK) and gives where the run ends; eight characters to a step
+// while it lasts.
+qsizetype copyAsciiRun(char *out, const char16_t *data, qsizetype at, qsizetype size)
 {
-    while (at + 4 <= size) {
-        quint64 word;
-        std::memcpy(&word, data + at, sizeof word);
-        if (word & 0xFF80FF80FF80FF80ULL)
+#ifdef __SSE2__
+    const __m128i high = _mm_set1_epi16(short(0xFF80));
+    while (at + 8 <= size) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, high), _mm_setzero_si128())) != 0xFFFF)
             break;
-        at += 4;
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(units, units));
+        out += 8;
+        at += 8;
     }
-    while (at < size && data[at].unicode() < 0x80)
-        ++at;
+#endif
+    while (at < size && data[at] < 0x80)
+        *out++ = char(data[at++]);
     return at;
 }
 
@@ -80,14 +88,10 @@ void appendEncoded(QByteArray &bytes, QStringView text)
         bytes.reserve(qMax(bytes.size() + size, bytes.capacity() * 2));
     qsizetype at = 0;
     while (at < size) {
-        qsizetype end = asciiRunEnd(data, at, size);
-        if (end > at) {
-            const qsizetype filled = bytes.size();
-            bytes.resize(filled + (end - at));
-            char *out = bytes.data() + filled;
-            for (qsizetype i = at; i < end; ++i)
-                *out++ = char(data[i].unicode());
-        }
+        const qsizetype filled = bytes.size();
+        bytes.resize(filled + (size - at)); // room for the longest run
+        qsizetype end = copyAsciiRun(bytes.data() + filled, reinterpret_cast<const char16_t *>(data), at, size);
+        bytes.resize(filled + (end - at));
         at = end;
         bool surrogates = false;
         while (end < size && data[end].unicode() >= 0x80) {

@@ -47,7 +47,13 @@ TEST(GbkEncode, MixedTextsGiveTheConvertersBytes)
         QStringLiteral("€ and \u00e9 and \u0080 and 𠀀 (outside GBK) tail"),
         QStringLiteral("中"),
     };
-    for (const QString &text : cases) {
+    QList<QString> texts(std::begin(cases), std::end(cases));
+    // ASCII runs of every length up to two steps of eight, between others.
+    for (int before = 0; before <= 17; ++before)
+        for (int after : {0, 1, 7, 8, 9})
+            texts << QString(before, QLatin1Char('a')) + QStringLiteral("中") + QString(after, QLatin1Char('\x7f'))
+                         + QStringLiteral("\u00e9") + QString(before, QLatin1Char('z'));
+    for (const QString &text : texts) {
         QStringEncoder whole("GBK", QStringConverter::Flag::Stateless);
         const QByteArray expected = whole.encode(text);
         EXPECT_EQ(Gbk::encode(text), expected) << text.toStdString();
