@@ -70,6 +70,9 @@ struct ThreadConnection
     QHash<QString, QSqlQuery> prepared;
     QHash<QString, QSqlQuery> olderPrepared;
     qint64 dataVersion = -1; // last PRAGMA data_version seen on this connection
+    // Seen since the outermost transaction began: while it holds the write
+    // lock no other connection can commit, so the version cannot move.
+    bool dataVersionSeenInTransaction = false;
     // Work held until the outermost transaction ends, in the order registered.
     struct THeldWork
     {
@@ -641,6 +644,9 @@ void noteWrite(const QString &sql)
 // connection last looked.
 void noteOtherConnections(ThreadConnection &holder, QSqlDatabase &db)
 {
+    if (holder.transactionDepth > 0 && holder.dataVersionSeenInTransaction)
+        return;
+    holder.dataVersionSeenInTransaction = holder.transactionDepth > 0;
     static const QString kDataVersion = QStringLiteral("PRAGMA data_version");
     qint64 version = -1;
     if (holder.handle) {
@@ -1050,6 +1056,8 @@ TTransaction::TTransaction()
     runControl(holder, sql);
     m_depth = depth;
     holder.transactionDepth = depth + 1;
+    if (depth == 0)
+        holder.dataVersionSeenInTransaction = false;
     if (depth == 0)
         BeginSqlLogBatch();
 }

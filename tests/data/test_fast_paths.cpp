@@ -236,4 +236,25 @@ TEST(TemplateQuery, ChangesByAnotherProgramAreSeen)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("outside"));
     EXPECT_EQ(firstValue(sql), QStringLiteral("outside"));
+
+    // Committed between two transactions of this thread: the next one sees
+    // it from its first read on.
+    {
+        TTransaction transaction;
+        EXPECT_EQ(firstValue(sql), QStringLiteral("outside"));
+        transaction.Commit();
+    }
+    {
+        QSqlDatabase outside = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("outside"));
+        outside.setDatabaseName(runtime.databasePath());
+        ASSERT_TRUE(outside.open());
+        QSqlQuery query(outside);
+        ASSERT_TRUE(query.exec(QStringLiteral("update ibpsList set 报文类型号='again' where ibpstype='121'")));
+        outside.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("outside"));
+    TTransaction transaction;
+    EXPECT_EQ(firstValue(sql), QStringLiteral("again"));
+    EXPECT_EQ(firstValue(sql), QStringLiteral("again"));
+    transaction.Commit();
 }
