@@ -630,14 +630,19 @@ QStringView writtenTable(const QString &sql)
 // read again; templates are not).
 std::atomic<quint64> g_paramGeneration{0};
 
+thread_local quint64 t_ownGenerationSteps = 0;
+
 void noteWrite(const QString &sql)
 {
     const QStringView table = writtenTable(sql);
-    if (!isTrafficTable(table))
+    if (!isTrafficTable(table)) {
         g_templateGeneration.fetch_add(1);
-    else if (table.compare(QLatin1String("paraminfo"), Qt::CaseInsensitive) == 0
-             || table.compare(QLatin1String("sysparam"), Qt::CaseInsensitive) == 0)
+        ++t_ownGenerationSteps;
+    } else if (table.compare(QLatin1String("paraminfo"), Qt::CaseInsensitive) == 0
+               || table.compare(QLatin1String("sysparam"), Qt::CaseInsensitive) == 0) {
         g_paramGeneration.fetch_add(1);
+        ++t_ownGenerationSteps;
+    }
 }
 
 // Moves the generation on when another connection committed since this
@@ -964,6 +969,11 @@ qint64 ReadGeneration()
     }
     // Both only grow, so their sum moves whenever either does.
     return qint64(g_templateGeneration.load() + g_paramGeneration.load());
+}
+
+quint64 OwnGenerationSteps()
+{
+    return t_ownGenerationSteps;
 }
 
 bool InTransaction()

@@ -62,6 +62,10 @@ void ForgetTemplateQueries();
 // transaction rolled back, or a table other than the traffic tables was
 // written. Returns -1 when the database cannot be read.
 qint64 ReadGeneration();
+// How far writes of the calling thread have moved ReadGeneration: a cache
+// that followed its own thread's writes is still current when the
+// generation moved by exactly that much.
+quint64 OwnGenerationSteps();
 
 // True while the calling thread has a transaction open.
 bool InTransaction();

@@ -127,8 +127,21 @@ void writeHeldParams()
     TThreadParams &params = threadParams();
     const QStringList order = std::exchange(params.heldOrder, {});
     const QHash<QString, QString> held = std::exchange(params.held, {});
+    // Kept values that were current before these writes stay current after
+    // them (with the written values) unless something else moved the
+    // generation meanwhile: the next batch then reads no parameters again.
+    const qint64 before = TDM::ReadGeneration();
+    const quint64 ownBefore = TDM::OwnGenerationSteps();
+    const bool current = before >= 0 && params.generation == before && params.profile == params.heldProfile
+                         && params.databasePath == TDM::DatabasePath();
     for (const QString &name : order)
         updateOrInsert(QStringLiteral("ParamInfo"), params.heldProfile, name, held.value(name));
+    const qint64 after = TDM::ReadGeneration();
+    if (current && after >= 0 && quint64(after - before) == TDM::OwnGenerationSteps() - ownBefore) {
+        for (const QString &name : order)
+            params.values.insert(name, held.value(name));
+        params.generation = after;
+    }
 }
 
 void forgetHeldParams()

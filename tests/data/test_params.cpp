@@ -6,6 +6,8 @@
 #include "data/uParams.h"
 #include "workbench/uStatusText.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 TEST(StringHashedTable, PutMovesKeyToTheEndAndKeysIgnoreCase)
@@ -34,6 +36,52 @@ TEST(Params, SetParamInsertsThenUpdates)
     TRowSet rows;
     OpenQuery(QStringLiteral("select count(*) from ParamInfo where ParamID='NEW'"), rows);
     EXPECT_EQ(rows.firstValue(), QStringLiteral("1"));
+}
+
+// Counters held for the commit: read back at once by their own thread,
+// gone with a rollback, and after a commit still followed by what other
+// connections write.
+TEST(Params, HeldWritesLandAtTheCommitAndTheKeptValuesStayTrue)
+{
+    TestRuntime runtime;
+    Settings::SetCurrentProfile(QStringLiteral("HLD"));
+    const auto stored = [](const QString &name) {
+        TRowSet rows;
+        OpenQuery(QStringLiteral("select ParamValue from ParamInfo where ParamID='HLD' and ParamName=?"), rows, {name});
+        return rows.firstValue();
+    };
+    const auto outsideWrite = [&runtime](const QString &name, const QString &value) {
+        QSqlDatabase outside = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("outside"));
+        outside.setDatabaseName(runtime.databasePath());
+        ASSERT_TRUE(outside.open());
+        QSqlQuery query(outside);
+        ASSERT_TRUE(query.exec(QStringLiteral("update ParamInfo set ParamValue='%1' where ParamID='HLD' and ParamName='%2'")
+                                   .arg(value, name)));
+        outside.close();
+        outside = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("outside"));
+    };
+    SetParam(QStringLiteral("a"), QStringLiteral("1"));
+    SetParam(QStringLiteral("b"), QStringLiteral("1"));
+    TParamWritesHeld held;
+    for (int round = 2; round <= 4; ++round) {
+        TTransaction transaction;
+        EXPECT_EQ(GetParam(QStringLiteral("a")), QString::number(round - 1));
+        SetParam(QStringLiteral("a"), QString::number(round));
+        EXPECT_EQ(GetParam(QStringLiteral("a")), QString::number(round));
+        EXPECT_EQ(stored(QStringLiteral("a")), QString::number(round - 1)); // held until the commit
+        transaction.Commit();
+        EXPECT_EQ(stored(QStringLiteral("a")), QString::number(round));
+        EXPECT_EQ(GetParam(QStringLiteral("a")), QString::number(round));
+    }
+    outsideWrite(QStringLiteral("b"), QStringLiteral("outside"));
+    EXPECT_EQ(GetParam(QStringLiteral("b")), QStringLiteral("outside"));
+    {
+        TTransaction transaction;
+        SetParam(QStringLiteral("a"), QStringLiteral("lost"));
+    }
+    EXPECT_EQ(GetParam(QStringLiteral("a")), QStringLiteral("4"));
+    EXPECT_EQ(stored(QStringLiteral("a")), QStringLiteral("4"));
 }
 
 TEST(Params, EmptyCurrentWorkDateReadsAsTodayButStaysEmpty)
