@@ -18,6 +18,12 @@
 #include <span>
 #include <cstdio>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 QReadWriteLock g_dirLock;
@@ -28,12 +34,60 @@ QMutex g_activityLock;
 QMutex g_sqlLock;
 QMutex g_errorLock;
 
+#ifdef Q_OS_UNIX
+// The log file opened for appending (made when missing); -1 when it
+// cannot be. Plain system calls: a log is opened and closed for every
+// append, and the file classes cost more than the writing.
+int openForAppend(const QByteArray &name)
+{
+    int fd;
+    do {
+        fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, at, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        at += written;
+        left -= written;
+    }
+    return true;
+}
+#endif
+
 // Appends the bytes with one open/write/close; a missing "Log" folder is
 // made on the first failure to open (a folder that cannot be made drops the
 // bytes silently).
 bool appendBytes(QMutex &lock, const QString &path, const QByteArray &bytes, bool makeLogFolder)
 {
     QMutexLocker guard(&lock);
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    int fd = openForAppend(name);
+    if (fd < 0) {
+        if (!makeLogFolder)
+            return false;
+        const QDir folder = QFileInfo(path).dir();
+        if (folder.exists())
+            return false;
+        if (!QDir().mkdir(folder.path()))
+            return true;
+        fd = openForAppend(name);
+        if (fd < 0)
+            return false;
+    }
+    const bool written = writeAll(fd, bytes);
+    return ::close(fd) == 0 && written;
+#else
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         if (!makeLogFolder)
@@ -49,6 +103,7 @@ bool appendBytes(QMutex &lock, const QString &path, const QByteArray &bytes, boo
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
     return written;
+#endif
 }
 
 bool appendLine(QMutex &lock, const QString &path, const QString &line, bool makeLogFolder)
