@@ -431,7 +431,26 @@ QString bindText(const QVariant &value)
 // Writes the statement as it runs to the SQL log, values shown in place of
 // their "?", as pieces of the statement and its values (a stored message's
 // whole text is one of them; nothing is copied before it is encoded).
-void logStatement(const QString &sql, const QVariantList &binds)
+// Where the statement's placeholders stand: each "?" outside quotes.
+using TPlaceholders = QVarLengthArray<qsizetype, 16>;
+
+TPlaceholders placeholdersOf(const QString &sql)
+{
+    TPlaceholders at;
+    bool inQuote = false;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\''))
+            inQuote = !inQuote;
+        else if (c == QLatin1Char('?') && !inQuote)
+            at.append(i);
+    }
+    return at;
+}
+
+// The statement's line with the values in place of its placeholders (those
+// beyond the values stay as they are).
+void logStatement(const QString &sql, const QVariantList &binds, const TPlaceholders &placeholders)
 {
     if (binds.isEmpty()) {
         WriteSqlLog(sql);
@@ -474,21 +493,20 @@ void logStatement(const QString &sql, const QVariantList &binds)
             pieces.append(kept.last());
         }
     };
-    int next = 0;
-    bool inQuote = false;
-    qsizetype copied = 0; // sql[copied, i) is still to be copied
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar c = sql[i];
-        if (c == QLatin1Char('\''))
-            inQuote = !inQuote;
-        if (c == QLatin1Char('?') && !inQuote && next < binds.size()) {
-            pieces.append(QStringView(sql).mid(copied, i - copied));
-            appendValue(binds[next++]);
-            copied = i + 1;
-        }
+    qsizetype copied = 0; // sql[copied, placeholder) is still to be copied
+    const qsizetype count = qMin<qsizetype>(placeholders.size(), binds.size());
+    for (qsizetype next = 0; next < count; ++next) {
+        pieces.append(QStringView(sql).mid(copied, placeholders[next] - copied));
+        appendValue(binds[next]);
+        copied = placeholders[next] + 1;
     }
     pieces.append(QStringView(sql).mid(copied));
     WriteSqlLogPieces(std::span<const QStringView>(pieces.constData(), pieces.size()));
+}
+
+void logStatement(const QString &sql, const QVariantList &binds)
+{
+    logStatement(sql, binds, placeholdersOf(sql));
 }
 
 bool runSelect(const QString &sql, const QVariantList &binds, TRowSet &rows)
@@ -881,6 +899,7 @@ int ExecSqlRows(const QString &sql, const QList<QVariantList> &rows)
     }
     int placeholders = 0;
     const qsizetype listStart = valuesListStart(sql, &placeholders);
+    const TPlaceholders logPlaceholders = placeholdersOf(sql); // every row's log line
     int affected = 0;
     try {
         // Rows of a plain insert go in groups of up to 64 by one statement
@@ -902,7 +921,7 @@ int ExecSqlRows(const QString &sql, const QList<QVariantList> &rows)
             try {
                 for (int r = 0; r < count; ++r) {
                     const QVariantList &row = rows.at(next + r);
-                    logStatement(sql, row);
+                    logStatement(sql, row, logPlaceholders);
                     if (row.size() != perRow)
                         throw TDbError(QStringLiteral("QSqlError.StatementError"),
                                        QStringLiteral("Parameter count mismatch"));
