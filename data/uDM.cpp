@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
+#include <QStringEncoder>
 #include <QThreadStorage>
 #include <QVarLengthArray>
 
@@ -20,6 +21,8 @@
 
 #include <array>
 #include <atomic>
+#include <vector>
+#include <memory>
 
 TDbError::TDbError(QString kind, QString message)
     : std::runtime_error(message.toStdString())
@@ -244,10 +247,56 @@ sqlite3_stmt *cachedStatement(ThreadConnection &holder, sqlite3 *db, const QStri
     return statement;
 }
 
+// UTF-8 copies of texts bound to a statement, kept until it has run: the
+// database holds UTF-8, so texts bound as UTF-8 are stored without SQLite
+// converting (and allocating) each one as the statement runs.
+class TUtf8Arena
+{
+public:
+    // Room for `units` UTF-16 code units as UTF-8; valid until Clear.
+    char *Take(qsizetype units)
+    {
+        const qsizetype need = units * 3;
+        if (m_chunks.empty() || m_used + need > m_chunkSize) {
+            m_chunkSize = qMax<qsizetype>(need, 64 * 1024);
+            m_chunks.push_back(std::make_unique<char[]>(size_t(m_chunkSize)));
+            m_used = 0;
+        }
+        char *at = m_chunks.back().get() + m_used;
+        m_used += need;
+        return at;
+    }
+    // Gives back what the last Take did not use.
+    void GiveBack(qsizetype unused) { m_used -= unused; }
+    void Clear()
+    {
+        if (m_chunks.size() > 1) // one chunk is kept for the next statement
+            m_chunks.erase(m_chunks.begin(), m_chunks.end() - 1);
+        m_used = 0;
+    }
+
+private:
+    std::vector<std::unique_ptr<char[]>> m_chunks;
+    qsizetype m_chunkSize = 0;
+    qsizetype m_used = 0;
+};
+
+// True when the text holds a surrogate: such texts are bound as UTF-16, so
+// SQLite converts them exactly as it always has (whether paired or not).
+bool hasSurrogate(QStringView text)
+{
+    bool found = false;
+    for (const QChar c : text)
+        found |= (c.unicode() & 0xF800) == 0xD800;
+    return found;
+}
+
 // Binds one value at `position` (from 1). Texts are copied by SQLite unless
-// `textsOutliveStep`: then they are bound in place, and the caller keeps
-// the value alive until the statement is reset.
-void bindValue(sqlite3 *db, sqlite3_stmt *statement, int position, const QVariant &value, bool textsOutliveStep)
+// `textsOutliveStep`: then they are bound in place (or, given an arena, as
+// UTF-8 copies kept there), and the caller keeps the value (and the arena's
+// copies) alive until the statement is reset.
+void bindValue(sqlite3 *db, sqlite3_stmt *statement, int position, const QVariant &value, bool textsOutliveStep,
+               TUtf8Arena *arena = nullptr)
 {
     int result;
     if (value.isNull()) {
@@ -271,6 +320,14 @@ void bindValue(sqlite3 *db, sqlite3_stmt *statement, int position, const QVarian
         }
         case QMetaType::QString: {
             const QString &text = *static_cast<const QString *>(value.constData());
+            if (arena && textsOutliveStep && !hasSurrogate(text)) {
+                thread_local QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+                char *begin = arena->Take(text.size());
+                char *end = utf8.appendToBuffer(begin, text);
+                arena->GiveBack(text.size() * 3 - (end - begin));
+                result = sqlite3_bind_text(statement, position, begin, int(end - begin), SQLITE_STATIC);
+                break;
+            }
             result = sqlite3_bind_text16(statement, position, text.utf16(), int(text.size() * sizeof(char16_t)),
                                          textsOutliveStep ? SQLITE_STATIC : SQLITE_TRANSIENT);
             break;
@@ -900,6 +957,7 @@ int ExecSqlRows(const QString &sql, const QList<QVariantList> &rows)
     int placeholders = 0;
     const qsizetype listStart = valuesListStart(sql, &placeholders);
     const TPlaceholders logPlaceholders = placeholdersOf(sql); // every row's log line
+    thread_local TUtf8Arena arena;
     int affected = 0;
     try {
         // Rows of a plain insert go in groups of up to 64 by one statement
@@ -926,13 +984,21 @@ int ExecSqlRows(const QString &sql, const QList<QVariantList> &rows)
                         throw TDbError(QStringLiteral("QSqlError.StatementError"),
                                        QStringLiteral("Parameter count mismatch"));
                     for (int i = 0; i < perRow; ++i)
-                        bindValue(handle, statement, r * perRow + i + 1, row.at(i), true);
+                        bindValue(handle, statement, r * perRow + i + 1, row.at(i), true, &arena);
                 }
             } catch (...) {
                 sqlite3_clear_bindings(statement); // nothing stays bound to the rows' texts
+                arena.Clear();
                 throw;
             }
-            affected += stepToEnd(handle, statement);
+            try {
+                affected += stepToEnd(handle, statement);
+            } catch (...) {
+                sqlite3_clear_bindings(statement);
+                arena.Clear();
+                throw;
+            }
+            arena.Clear(); // the next group binds all its values anew
             next += count;
         }
     } catch (...) {

@@ -142,6 +142,36 @@ TEST(ExecSqlRows, RowsOfAnyCountAreWrittenInOrderAndEachLogged)
     EXPECT_EQ(ExecSqlRows(QStringLiteral("update rcvdetail set tagvalue=? where id=?"), {{QStringLiteral("x"), 1}, {QStringLiteral("y"), 2}}), 3);
 }
 
+// Texts of grouped rows are stored with the very bytes a single insert
+// stores: Chinese, paired and lone surrogates, a NUL, the empty text and
+// texts longer than a piece of the binding buffer.
+TEST(ExecSqlRows, TextsAreStoredAsASingleInsertStoresThem)
+{
+    TestRuntime runtime;
+    const QString insert = QStringLiteral("insert into rcvdetail(id,tag,tagvalue,tagaddvalue,orderno)values(?,?,?,?,?)");
+    const QList<QString> texts = {
+        QStringLiteral("附言 plain"), QStringLiteral("\U0001F600 pair"), QString(QChar(0xD800)) + QStringLiteral(" lone"),
+        QStringLiteral("nul") + QChar(0) + QStringLiteral("after"), QString(), QString(40000, QChar(0x4E2D)),
+        QString(70000, QLatin1Char('x')), QStringLiteral("\uFFFF\u0080\u07FF\u0800"),
+    };
+    QList<QVariantList> rows;
+    for (int i = 0; i < texts.size(); ++i) {
+        rows.append({qint64(1), QStringLiteral("T%1").arg(i), texts[i], texts[i], i});
+        ExecSql(insert, {qint64(2), QStringLiteral("T%1").arg(i), texts[i], texts[i], i});
+    }
+    rows += rows; // sixteen rows: groups of eight and more
+    EXPECT_EQ(ExecSqlRows(insert, rows), rows.size());
+    TRowSet grouped;
+    TRowSet single;
+    ASSERT_TRUE(OpenQuery(QStringLiteral("select hex(tagvalue), hex(tagaddvalue) from rcvdetail where id=1 order by rowid"), grouped));
+    ASSERT_TRUE(OpenQuery(QStringLiteral("select hex(tagvalue), hex(tagaddvalue) from rcvdetail where id=2 order by rowid"), single));
+    ASSERT_EQ(grouped.rowCount(), 2 * texts.size());
+    for (int i = 0; i < grouped.rowCount(); ++i) {
+        EXPECT_EQ(grouped.value(i, 0), single.value(i % texts.size(), 0)) << i;
+        EXPECT_EQ(grouped.value(i, 1), single.value(i % texts.size(), 1)) << i;
+    }
+}
+
 TEST(SqlLogBatch, LinesOfATransactionAcrossMidnightGoToTheirOwnDays)
 {
     TestRuntime runtime;
