@@ -34,26 +34,6 @@ void encodeRun(QByteArray &bytes, QStringView run)
     encoder.resetState();
 }
 
-// One character outside ASCII and outside the surrogates.
-void appendCharacter(QByteArray &bytes, char16_t c)
-{
-    quint32 known = g_known[c].load(std::memory_order_relaxed);
-    if (known == 0) {
-        QByteArray one;
-        encodeRun(one, QStringView(&c, 1));
-        if (one.isEmpty() || one.size() > 2) {
-            bytes.append(one);
-            return;
-        }
-        known = quint32(quint8(one[0])) | (one.size() == 2 ? quint32(quint8(one[1])) << 8 : 0u)
-                | (quint32(one.size()) << 16);
-        g_known[c].store(known, std::memory_order_relaxed);
-    }
-    bytes.append(char(known & 0xff));
-    if ((known >> 16) == 2)
-        bytes.append(char((known >> 8) & 0xff));
-}
-
 // Copies the run of ASCII characters starting at `at` to `out` (one byte
 // each, as in GBK) and gives where the run ends; eight characters to a step
 // while it lasts.
@@ -81,33 +61,61 @@ void appendEncoded(QByteArray &bytes, QStringView text)
 {
     // ASCII characters have the same single byte in GBK: they are copied;
     // other characters take the bytes the converter gave them before, and
-    // runs with surrogates go through the converter as a whole.
-    const QChar *data = text.data();
+    // runs with surrogates go through the converter as a whole. Bytes are
+    // written through a pointer into room for two bytes a character (the
+    // most a character outside the surrogates takes), cut to size at the end.
+    const char16_t *data = text.utf16();
     const qsizetype size = text.size();
-    if (bytes.capacity() < bytes.size() + size)
-        bytes.reserve(qMax(bytes.size() + size, bytes.capacity() * 2));
     qsizetype at = 0;
+    char *out = nullptr;
+    // Room after the bytes written so far for the text from `from` on.
+    const auto makeRoom = [&](qsizetype written, qsizetype from) {
+        const qsizetype need = written + 2 * (size - from);
+        if (bytes.capacity() < need)
+            bytes.reserve(qMax(need, bytes.capacity() * 2));
+        bytes.resize(need);
+        out = bytes.data() + written;
+    };
+    makeRoom(bytes.size(), 0);
     while (at < size) {
-        const qsizetype filled = bytes.size();
-        bytes.resize(filled + (size - at)); // room for the longest run
-        qsizetype end = copyAsciiRun(bytes.data() + filled, reinterpret_cast<const char16_t *>(data), at, size);
-        bytes.resize(filled + (end - at));
-        at = end;
+        const qsizetype asciiStart = at;
+        at = copyAsciiRun(out, data, at, size);
+        out += at - asciiStart;
+        qsizetype end = at;
         bool surrogates = false;
-        while (end < size && data[end].unicode() >= 0x80) {
-            surrogates = surrogates || data[end].isSurrogate();
+        while (end < size && data[end] >= 0x80) {
+            surrogates = surrogates || QChar::isSurrogate(data[end]);
             ++end;
         }
-        if (end > at) {
-            if (surrogates) {
-                encodeRun(bytes, QStringView(data + at, end - at));
-            } else {
-                for (qsizetype i = at; i < end; ++i)
-                    appendCharacter(bytes, data[i].unicode());
+        for (; at < end && !surrogates; ++at) {
+            quint32 known = g_known[data[at]].load(std::memory_order_relaxed);
+            if (known == 0) {
+                // Learned from the converter (bytes of another length are
+                // written as given, not kept).
+                QByteArray one;
+                encodeRun(one, QStringView(data + at, 1));
+                if (one.isEmpty() || one.size() > 2) {
+                    bytes.resize(out - bytes.constData());
+                    bytes.append(one);
+                    makeRoom(bytes.size(), at + 1);
+                    continue;
+                }
+                known = quint32(quint8(one[0])) | (one.size() == 2 ? quint32(quint8(one[1])) << 8 : 0u)
+                        | (quint32(one.size()) << 16);
+                g_known[data[at]].store(known, std::memory_order_relaxed);
             }
+            *out++ = char(known & 0xff);
+            if ((known >> 16) == 2)
+                *out++ = char((known >> 8) & 0xff);
+        }
+        if (surrogates) {
+            bytes.resize(out - bytes.constData());
+            encodeRun(bytes, QStringView(data + at, end - at));
             at = end;
+            makeRoom(bytes.size(), at);
         }
     }
+    bytes.resize(out - bytes.constData());
 }
 
 QByteArray encode(const QString &text)
