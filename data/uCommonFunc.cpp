@@ -152,6 +152,8 @@ bool isAscii(const QString &text)
 // tag anew.
 qsizetype findExactly(QStringView text, QStringView tag, qsizetype from)
 {
+    if (tag.isEmpty() || from < 0)
+        return text.indexOf(tag, from);
     const QChar first = tag.front();
     const qsizetype last = text.size() - tag.size();
     for (qsizetype at = text.indexOf(first, from); at >= 0 && at <= last; at = text.indexOf(first, at + 1))
@@ -208,6 +210,11 @@ private:
 };
 
 } // namespace
+
+qsizetype FindTagExactly(QStringView text, QStringView tag, qsizetype from)
+{
+    return findExactly(text, tag, from);
+}
 
 qsizetype FindTagIgnoringCase(QStringView text, QStringView tag, qsizetype from)
 {

@@ -47,6 +47,8 @@ TXmlAttributeElement SplitXmlAttributeElement(QString &text, const QString &name
 // letter case: what QStringView::indexOf(tag, from, Qt::CaseInsensitive)
 // gives, found faster for tags (beginning with "<").
 qsizetype FindTagIgnoringCase(QStringView text, QStringView tag, qsizetype from);
+// The same with letter case: what QStringView::indexOf(tag, from) gives.
+qsizetype FindTagExactly(QStringView text, QStringView tag, qsizetype from);
 
 // The same two readers over the part of text from `from` on, for reading one
 // text element after element: consuming moves `from` instead of cutting the

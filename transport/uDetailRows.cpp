@@ -105,7 +105,7 @@ QList<TDetailValue> ReadValues(const QString &text, const QString &type, const T
     values.reserve(rows.size());
     for (const TDetailTemplateRow &row : rows) {
         if (row.kind == 1) {
-            const qsizetype at = text.indexOf(row.tag, working);
+            const qsizetype at = FindTagExactly(text, row.tag, working);
             if (!row.tag.isEmpty() && at >= 0)
                 working = at + row.tag.size();
             continue;

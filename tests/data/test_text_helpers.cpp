@@ -453,9 +453,12 @@ TEST(XmlReaders, TagSearchFindsWhatTheGeneralSearchFinds)
         const QString text = q(rawText);
         for (const char *rawTag : tags) {
             const QString tag = q(rawTag);
-            for (qsizetype from : {qsizetype(0), qsizetype(1), qsizetype(5), text.size() - 1, text.size(), text.size() + 3})
+            for (qsizetype from : {qsizetype(0), qsizetype(1), qsizetype(5), text.size() - 1, text.size(), text.size() + 3}) {
                 EXPECT_EQ(FindTagIgnoringCase(text, tag, from), QStringView(text).indexOf(tag, from, Qt::CaseInsensitive))
                     << rawText << " / " << rawTag << " from " << from;
+                EXPECT_EQ(FindTagExactly(text, tag, from), QStringView(text).indexOf(tag, from))
+                    << rawText << " / " << rawTag << " from " << from;
+            }
         }
     }
 }
