@@ -374,13 +374,17 @@ bool TBase::StopListening()
     return ::StopListening();
 }
 
-TSendsHeldBack::TSendsHeldBack()
+TSendsHeldBack::TSendsHeldBack(bool holdBack)
+    : m_holding(holdBack)
 {
-    ++t_heldSends.depth;
+    if (m_holding)
+        ++t_heldSends.depth;
 }
 
 TSendsHeldBack::~TSendsHeldBack()
 {
+    if (!m_holding)
+        return;
     Release();
     --t_heldSends.depth;
 }

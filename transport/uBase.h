@@ -76,12 +76,16 @@ private:
 class TSendsHeldBack
 {
 public:
-    TSendsHeldBack();
+    // `holdBack` false: holds nothing (the frames go out as written).
+    explicit TSendsHeldBack(bool holdBack = true);
     ~TSendsHeldBack();
     TSendsHeldBack(const TSendsHeldBack &) = delete;
     TSendsHeldBack &operator=(const TSendsHeldBack &) = delete;
 
     // Sends every frame held so far.
     static void Release();
+
+private:
+    bool m_holding;
 };
 

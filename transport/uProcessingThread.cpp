@@ -166,9 +166,11 @@ void TProcessingThread::processBatch(std::vector<TItem> &batch)
     // Counters advanced by the batch's receipts are written once, at the
     // commit of the transaction that holds those receipts.
     TParamWritesHeld heldParams;
-    // Receipts leave in fewer, fuller segments: what the batch writes to the
-    // bank side goes out at each commit of its receipts and at its end.
-    TSendsHeldBack heldSends;
+    // Receipts of a batch of several leave in fewer, fuller segments: what
+    // the batch writes to the bank side goes out at each commit of its
+    // receipts and at its end. A message that comes alone (the bank waits
+    // for its answers) has each receipt go out as soon as it is written.
+    TSendsHeldBack heldSends(batch.size() > 1);
     // The receipt settings and fault rules are read (or checked) once a
     // batch, as of its start.
     TFileChecksHeld heldFileChecks;
