@@ -57,65 +57,79 @@ qsizetype copyAsciiRun(char *out, const char16_t *data, qsizetype at, qsizetype 
 
 } // namespace
 
-void appendEncoded(QByteArray &bytes, QStringView text)
+void appendEncoded(QByteArray &bytes, std::span<const QStringView> texts)
 {
     // ASCII characters have the same single byte in GBK: they are copied;
     // other characters take the bytes the converter gave them before, and
     // runs with surrogates go through the converter as a whole. Bytes are
     // written through a pointer into room for two bytes a character (the
-    // most a character outside the surrogates takes), cut to size at the end.
-    const char16_t *data = text.utf16();
-    const qsizetype size = text.size();
-    qsizetype at = 0;
+    // most a character outside the surrogates takes), made once for all the
+    // texts and cut to size at the end.
+    qsizetype left = 0; // characters not yet encoded, in all the texts
+    for (QStringView text : texts)
+        left += text.size();
     char *out = nullptr;
-    // Room after the bytes written so far for the text from `from` on.
-    const auto makeRoom = [&](qsizetype written, qsizetype from) {
-        const qsizetype need = written + 2 * (size - from);
+    // Room after the bytes written so far for the characters left.
+    const auto makeRoom = [&](qsizetype written) {
+        const qsizetype need = written + 2 * left;
         if (bytes.capacity() < need)
             bytes.reserve(qMax(need, bytes.capacity() * 2));
         bytes.resize(need);
         out = bytes.data() + written;
     };
-    makeRoom(bytes.size(), 0);
-    while (at < size) {
-        const qsizetype asciiStart = at;
-        at = copyAsciiRun(out, data, at, size);
-        out += at - asciiStart;
-        qsizetype end = at;
-        bool surrogates = false;
-        while (end < size && data[end] >= 0x80) {
-            surrogates = surrogates || QChar::isSurrogate(data[end]);
-            ++end;
-        }
-        for (; at < end && !surrogates; ++at) {
-            quint32 known = g_known[data[at]].load(std::memory_order_relaxed);
-            if (known == 0) {
-                // Learned from the converter (bytes of another length are
-                // written as given, not kept).
-                QByteArray one;
-                encodeRun(one, QStringView(data + at, 1));
-                if (one.isEmpty() || one.size() > 2) {
-                    bytes.resize(out - bytes.constData());
-                    bytes.append(one);
-                    makeRoom(bytes.size(), at + 1);
-                    continue;
-                }
-                known = quint32(quint8(one[0])) | (one.size() == 2 ? quint32(quint8(one[1])) << 8 : 0u)
-                        | (quint32(one.size()) << 16);
-                g_known[data[at]].store(known, std::memory_order_relaxed);
+    makeRoom(bytes.size());
+    for (QStringView text : texts) {
+        const char16_t *data = text.utf16();
+        const qsizetype size = text.size();
+        qsizetype at = 0;
+        while (at < size) {
+            const qsizetype asciiStart = at;
+            at = copyAsciiRun(out, data, at, size);
+            out += at - asciiStart;
+            left -= at - asciiStart;
+            qsizetype end = at;
+            bool surrogates = false;
+            while (end < size && data[end] >= 0x80) {
+                surrogates = surrogates || QChar::isSurrogate(data[end]);
+                ++end;
             }
-            *out++ = char(known & 0xff);
-            if ((known >> 16) == 2)
-                *out++ = char((known >> 8) & 0xff);
-        }
-        if (surrogates) {
-            bytes.resize(out - bytes.constData());
-            encodeRun(bytes, QStringView(data + at, end - at));
-            at = end;
-            makeRoom(bytes.size(), at);
+            for (; at < end && !surrogates; ++at) {
+                --left;
+                quint32 known = g_known[data[at]].load(std::memory_order_relaxed);
+                if (known == 0) {
+                    // Learned from the converter (bytes of another length are
+                    // written as given, not kept).
+                    QByteArray one;
+                    encodeRun(one, QStringView(data + at, 1));
+                    if (one.isEmpty() || one.size() > 2) {
+                        bytes.resize(out - bytes.constData());
+                        bytes.append(one);
+                        makeRoom(bytes.size());
+                        continue;
+                    }
+                    known = quint32(quint8(one[0])) | (one.size() == 2 ? quint32(quint8(one[1])) << 8 : 0u)
+                            | (quint32(one.size()) << 16);
+                    g_known[data[at]].store(known, std::memory_order_relaxed);
+                }
+                *out++ = char(known & 0xff);
+                if ((known >> 16) == 2)
+                    *out++ = char((known >> 8) & 0xff);
+            }
+            if (surrogates) {
+                bytes.resize(out - bytes.constData());
+                encodeRun(bytes, QStringView(data + at, end - at));
+                left -= end - at;
+                at = end;
+                makeRoom(bytes.size());
+            }
         }
     }
     bytes.resize(out - bytes.constData());
+}
+
+void appendEncoded(QByteArray &bytes, QStringView text)
+{
+    appendEncoded(bytes, std::span<const QStringView>(&text, 1));
 }
 
 QByteArray encode(const QString &text)

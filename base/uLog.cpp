@@ -185,8 +185,7 @@ bool appendOrHold(TLogBatch &batch, const QString &path, std::span<const QString
 {
     if (batch.depth == 0) {
         QByteArray bytes;
-        for (QStringView piece : pieces)
-            Gbk::appendEncoded(bytes, piece);
+        Gbk::appendEncoded(bytes, pieces);
         return appendBytes(batch.lock, path, bytes, true);
     }
     // A line of another day's file ends the held lines of the previous one.
@@ -194,8 +193,7 @@ bool appendOrHold(TLogBatch &batch, const QString &path, std::span<const QString
         flushBatch(batch);
     if (batch.path != path)
         batch.path = path;
-    for (QStringView piece : pieces)
-        Gbk::appendEncoded(batch.lines, piece);
+    Gbk::appendEncoded(batch.lines, pieces);
     // A batch that logs a very large message does not hold all of it in
     // memory twice over: what has gathered goes to the file now.
     if (batch.lines.size() > kBatchFlushBytes)

@@ -59,6 +59,17 @@ TEST(GbkEncode, MixedTextsGiveTheConvertersBytes)
         EXPECT_EQ(Gbk::encode(text), expected) << text.toStdString();
         EXPECT_EQ(Gbk::decode(Gbk::encode(text)), Gbk::decode(expected));
     }
+    // Pieces encode as each on its own, one after another.
+    QByteArray onePerPiece;
+    QList<QStringView> pieces;
+    for (const QString &text : texts) {
+        Gbk::appendEncoded(onePerPiece, text);
+        pieces << text;
+    }
+    QByteArray together("kept ");
+    Gbk::appendEncoded(together, std::span<const QStringView>(pieces.constData(), pieces.size()));
+    EXPECT_EQ(together, "kept " + onePerPiece);
+
     // Every character of the plane, twice over (the second time from the
     // bytes kept of the first), as the converter gives the whole text.
     QString plane;
