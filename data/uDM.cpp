@@ -842,6 +842,14 @@ bool CopyQuery(const QString &sql, TRowSet &target, const QVariantList &binds)
     return runSelect(sql, binds, target);
 }
 
+qint64 LastInsertId()
+{
+    ThreadConnection &holder = threadConnection();
+    if (holder.generation != g_generation.load() || holder.name.isEmpty() || !holder.handle)
+        return -1;
+    return qint64(sqlite3_last_insert_rowid(holder.handle));
+}
+
 int ExecSql(const QString &sql, const QVariantList &binds)
 {
     logStatement(sql, binds);

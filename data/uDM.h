@@ -115,6 +115,9 @@ int ExecSql(const QString &sql, const QVariantList &binds = {});
 // once. Gives the rows affected; a failure throws TDbError (groups before
 // it stay written in the caller's transaction).
 int ExecSqlRows(const QString &sql, const QList<QVariantList> &rows);
+// The rowid of the row the calling thread's last insert stored; -1 when the
+// connection cannot tell.
+qint64 LastInsertId();
 
 // Runs the statements in one transaction (blank ones are skipped, their
 // index still counts). 1 on success; -1 on failure, after a rollback, with

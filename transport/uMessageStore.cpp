@@ -202,7 +202,7 @@ void SaveReceived(const QByteArray &utf8)
                                "ibpsdetail,sender,zhacha)values(?,?,?,?,?,?,?,?,?,?)"),
                 {identifier, type, workDate, StoreText::StoreTime(), status, QStringLiteral("0"), text.left(132), text,
                  text.mid(5, 14), StoreText::NettingRound(settingsLoaded, settings.ProcessCode(QStringLiteral("001")))});
-        DetailRows::Write(kReceivedTables, StoreSql::StoredId(kReceivedTables, type, identifier), text, type);
+        DetailRows::Write(kReceivedTables, StoreSql::InsertedId(kReceivedTables, type, identifier), text, type);
         transaction.Commit();
         WriteLog(QStringLiteral("保存收到的报文内容成功"));
         RuntimeEvents::MessageStored(type, identifier);
@@ -238,7 +238,7 @@ void SaveSent(const QString &text)
         else
             StoreSql::Exec(kSentInsertFirst,
                     {identifier, type, row.workDate, row.time, row.status, port, head, text, receiver, round});
-        DetailRows::Write(kSentTables, StoreSql::StoredId(kSentTables, type, identifier), text, type);
+        DetailRows::Write(kSentTables, StoreSql::InsertedId(kSentTables, type, identifier), text, type);
         markAnsweredMessage(text, type);
         transaction.Commit();
         WriteLog(QStringLiteral("保存发送的报文内容成功"));

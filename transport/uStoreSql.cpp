@@ -72,6 +72,12 @@ qint64 StoredId(const TStoreTables &tables, const QString &type, const QString &
     return newest;
 }
 
+qint64 InsertedId(const TStoreTables &tables, const QString &type, const QString &identifier)
+{
+    const qint64 id = LastInsertId();
+    return id > 0 ? id : StoredId(tables, type, identifier);
+}
+
 int ReceivedCount(const QString &identifier)
 {
     return Count(QStringLiteral("select * from rcvInfo where ibpsno=?"), {identifier});

@@ -43,6 +43,10 @@ void RemoveEarlier(const TStoreTables &tables, const QString &type, const QStrin
 // The id of the stored message of that number and identifier (the newest
 // when there are several); throws when there is none.
 qint64 StoredId(const TStoreTables &tables, const QString &type, const QString &identifier);
+// The id of the message the last insert of this thread stored (under that
+// number and identifier, which StoredId looks for when the connection cannot
+// tell).
+qint64 InsertedId(const TStoreTables &tables, const QString &type, const QString &identifier);
 
 // Number of received messages stored under the identifier.
 int ReceivedCount(const QString &identifier);
