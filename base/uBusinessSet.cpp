@@ -5,13 +5,10 @@
 #include "base/uGbk.h"
 #include "base/uIniFile.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMutex>
 #include <QtGlobal>
-
 
 namespace {
 
@@ -122,7 +119,7 @@ QString TBusinessSet::FilePath()
     thread_local QString path;
     const QString config = ConfigIni::Path();
     if (path.isEmpty() || config != configPath) {
-        path = QDir(QFileInfo(config).absolutePath()).filePath(QStringLiteral("businessset.ini"));
+        path = QDir(ConfigIni::Folder()).filePath(QStringLiteral("businessset.ini"));
         configPath = config;
     }
     return path;

@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <limits>
 #include <span>
+#include <utility>
 #include <cstdio>
 
 #ifdef Q_OS_UNIX
@@ -34,35 +35,68 @@ QMutex g_activityLock;
 QMutex g_sqlLock;
 QMutex g_errorLock;
 
-#ifdef Q_OS_UNIX
-// The log file opened for appending (made when missing); -1 when it
-// cannot be. Plain system calls: a log is opened and closed for every
-// append, and the file classes cost more than the writing.
-int openForAppend(const QByteArray &name)
+// One append to a log file (made when missing). Plain system calls where
+// there are some: a log is opened and closed for every append, and the file
+// classes cost more than the writing.
+class TAppendFile
 {
-    int fd;
-    do {
-        fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
+public:
+    explicit TAppendFile(const QString &path) : m_path(path) {}
+    ~TAppendFile() { Close(); }
+    TAppendFile(const TAppendFile &) = delete;
+    TAppendFile &operator=(const TAppendFile &) = delete;
 
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *at = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, at, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        at += written;
-        left -= written;
+#ifdef Q_OS_UNIX
+    bool Open()
+    {
+        const QByteArray name = QFile::encodeName(m_path);
+        do {
+            m_fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        } while (m_fd < 0 && errno == EINTR);
+        return m_fd >= 0;
     }
-    return true;
-}
+    bool Write(const QByteArray &bytes)
+    {
+        const char *at = bytes.constData();
+        qsizetype left = bytes.size();
+        while (left > 0) {
+            const ssize_t written = ::write(m_fd, at, size_t(left));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return false;
+            at += written;
+            left -= written;
+        }
+        return true;
+    }
+    bool Close()
+    {
+        const int fd = std::exchange(m_fd, -1);
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int m_fd = -1;
+#else
+    bool Open()
+    {
+        m_file.setFileName(m_path);
+        return m_file.open(QIODevice::WriteOnly | QIODevice::Append);
+    }
+    bool Write(const QByteArray &bytes) { return m_file.write(bytes) == bytes.size(); }
+    bool Close()
+    {
+        const bool flushed = !m_file.isOpen() || m_file.flush();
+        m_file.close();
+        return flushed;
+    }
+
+private:
+    QFile m_file;
 #endif
+    const QString m_path;
+};
 
 // Appends the bytes with one open/write/close; a missing "Log" folder is
 // made on the first failure to open (a folder that cannot be made drops the
@@ -70,10 +104,8 @@ bool writeAll(int fd, const QByteArray &bytes)
 bool appendBytes(QMutex &lock, const QString &path, const QByteArray &bytes, bool makeLogFolder)
 {
     QMutexLocker guard(&lock);
-#ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
-    int fd = openForAppend(name);
-    if (fd < 0) {
+    TAppendFile file(path);
+    if (!file.Open()) {
         if (!makeLogFolder)
             return false;
         const QDir folder = QFileInfo(path).dir();
@@ -81,29 +113,11 @@ bool appendBytes(QMutex &lock, const QString &path, const QByteArray &bytes, boo
             return false;
         if (!QDir().mkdir(folder.path()))
             return true;
-        fd = openForAppend(name);
-        if (fd < 0)
+        if (!file.Open())
             return false;
     }
-    const bool written = writeAll(fd, bytes);
-    return ::close(fd) == 0 && written;
-#else
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        if (!makeLogFolder)
-            return false;
-        const QDir folder = QFileInfo(path).dir();
-        if (folder.exists())
-            return false;
-        if (!QDir().mkdir(folder.path()))
-            return true;
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-            return false;
-    }
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return written;
-#endif
+    const bool written = file.Write(bytes);
+    return file.Close() && written;
 }
 
 bool appendLine(QMutex &lock, const QString &path, const QString &line, bool makeLogFolder)

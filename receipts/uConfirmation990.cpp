@@ -17,21 +17,6 @@ struct TConfirmedValues
     QString referenceId;
 };
 
-void AppendElement(QString &out, const QString &tag, const QString &value, const QString &attributes = {})
-{
-    out += QLatin1Char('<');
-    out += tag;
-    if (!attributes.isEmpty()) {
-        out += QLatin1Char(' ');
-        out += attributes;
-    }
-    out += QLatin1Char('>');
-    out += value;
-    out += QLatin1String("</");
-    out += tag;
-    out += QLatin1Char('>');
-}
-
 // Attribute text of a mark "7" row: the part of 特殊标记参数 before its first
 // "|" with its first "%s" taken out.
 QString MarkedAttributes(const QString &argument)

@@ -89,6 +89,21 @@ QString TakeDatedReceiptCounter(const QString &counterName, const QString &type,
     return ReceiptWorkDate(type) + counter.rightJustified(width, QLatin1Char('0'));
 }
 
+void AppendElement(QString &out, const QString &tag, const QString &value, const QString &attributes)
+{
+    out += QLatin1Char('<');
+    out += tag;
+    if (!attributes.isEmpty()) {
+        out += QLatin1Char(' ');
+        out += attributes;
+    }
+    out += QLatin1Char('>');
+    out += value;
+    out += QLatin1String("</");
+    out += tag;
+    out += QLatin1Char('>');
+}
+
 QString XmlText(const QString &value)
 {
     QString out;

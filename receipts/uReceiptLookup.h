@@ -43,6 +43,10 @@ QString AdvanceReceiptCounter(const QString &value);
 // value plus one (no number counts as 1).
 QString TakeDatedReceiptCounter(const QString &counterName, const QString &type, int width);
 
+// "<tag attributes>value</tag>" appended to `out` (no blank and attributes
+// when `attributes` is empty); the value is written as given.
+void AppendElement(QString &out, const QString &tag, const QString &value, const QString &attributes = {});
+
 // A value read from the received header block (or any other plain text)
 // made fit to be element content: & < > and " written as entities.
 QString XmlText(const QString &value);

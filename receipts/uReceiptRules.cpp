@@ -36,17 +36,6 @@ std::optional<TRuleValue> FirstResult(const TRuleList &rules, const QString &key
     return std::nullopt;
 }
 
-void AppendElement(QString &out, const QString &tag, const QString &value)
-{
-    out += QLatin1Char('<');
-    out += tag;
-    out += QLatin1Char('>');
-    out += value;
-    out += QLatin1String("</");
-    out += tag;
-    out += QLatin1Char('>');
-}
-
 void AppendWritten(QString &out, const QString &tag, const TRuleValue &value)
 {
     if (value.wholeElement)

@@ -2,6 +2,7 @@
 
 #include "data/uCommonFunc.h"
 #include "receipts/uMoney.h"
+#include "receipts/uReceiptLookup.h"
 #include "receipts/uReconciliationFields.h"
 
 namespace {
@@ -37,7 +38,9 @@ TStoredFilter FilterFor(const TReconciliationScope &scope, TSide side, const TCh
 
 QString Element(const QString &name, const QString &value)
 {
-    return QLatin1Char('<') + name + QLatin1Char('>') + value + QStringLiteral("</") + name + QLatin1Char('>');
+    QString element;
+    AppendElement(element, name, value);
+    return element;
 }
 
 QString Count8(int count)

@@ -68,21 +68,8 @@ void AppendTemplateElement(QString &out, TReceiptContext &context, const QString
     const QString mark = rows.value(row, columns.mark).trimmed();
     const QString argument = rows.value(row, columns.argument).trimmed();
     const QString value = RowValue(context, receiptType, rows, row, columns, mark, argument);
-    const QString tag = rows.value(row, columns.tag).trimmed();
-    out += QLatin1Char('<');
-    out += tag;
-    if (mark == u"7") {
-        const QString attributes = FillPlaceholders(ListHead(argument), ListTail(argument));
-        if (!attributes.isEmpty()) {
-            out += QLatin1Char(' ');
-            out += attributes;
-        }
-    }
-    out += QLatin1Char('>');
-    out += value;
-    out += QLatin1String("</");
-    out += tag;
-    out += QLatin1Char('>');
+    AppendElement(out, rows.value(row, columns.tag).trimmed(), value,
+                  mark == u"7" ? FillPlaceholders(ListHead(argument), ListTail(argument)) : QString());
 }
 
 QString TemplateElementValue(TReceiptContext &context, const QString &receiptType, const TRowSet &rows, int row)

@@ -4,8 +4,6 @@
 #include "base/uLog.h"
 #include "data/uDM.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStringEncoder>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -267,15 +265,7 @@ TEST(TemplateQuery, ChangesByAnotherProgramAreSeen)
     TestRuntime runtime;
     const QString sql = QStringLiteral("select 报文类型号 from ibpsList where ibpstype = '121'");
     firstValue(sql);
-    {
-        QSqlDatabase outside = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("outside"));
-        outside.setDatabaseName(runtime.databasePath());
-        ASSERT_TRUE(outside.open());
-        QSqlQuery query(outside);
-        ASSERT_TRUE(query.exec(QStringLiteral("update ibpsList set 报文类型号='outside' where ibpstype='121'")));
-        outside.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("outside"));
+    ASSERT_TRUE(runtime.execElsewhere(QStringLiteral("update ibpsList set 报文类型号='outside' where ibpstype='121'")));
     EXPECT_EQ(firstValue(sql), QStringLiteral("outside"));
 
     // Committed between two transactions of this thread: the next one sees
@@ -285,15 +275,7 @@ TEST(TemplateQuery, ChangesByAnotherProgramAreSeen)
         EXPECT_EQ(firstValue(sql), QStringLiteral("outside"));
         transaction.Commit();
     }
-    {
-        QSqlDatabase outside = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("outside"));
-        outside.setDatabaseName(runtime.databasePath());
-        ASSERT_TRUE(outside.open());
-        QSqlQuery query(outside);
-        ASSERT_TRUE(query.exec(QStringLiteral("update ibpsList set 报文类型号='again' where ibpstype='121'")));
-        outside.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("outside"));
+    ASSERT_TRUE(runtime.execElsewhere(QStringLiteral("update ibpsList set 报文类型号='again' where ibpstype='121'")));
     TTransaction transaction;
     EXPECT_EQ(firstValue(sql), QStringLiteral("again"));
     EXPECT_EQ(firstValue(sql), QStringLiteral("again"));

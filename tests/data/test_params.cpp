@@ -6,8 +6,6 @@
 #include "data/uParams.h"
 #include "workbench/uStatusText.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 TEST(StringHashedTable, PutMovesKeyToTheEndAndKeysIgnoreCase)
@@ -50,17 +48,6 @@ TEST(Params, HeldWritesLandAtTheCommitAndTheKeptValuesStayTrue)
         OpenQuery(QStringLiteral("select ParamValue from ParamInfo where ParamID='HLD' and ParamName=?"), rows, {name});
         return rows.firstValue();
     };
-    const auto outsideWrite = [&runtime](const QString &name, const QString &value) {
-        QSqlDatabase outside = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("outside"));
-        outside.setDatabaseName(runtime.databasePath());
-        ASSERT_TRUE(outside.open());
-        QSqlQuery query(outside);
-        ASSERT_TRUE(query.exec(QStringLiteral("update ParamInfo set ParamValue='%1' where ParamID='HLD' and ParamName='%2'")
-                                   .arg(value, name)));
-        outside.close();
-        outside = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("outside"));
-    };
     SetParam(QStringLiteral("a"), QStringLiteral("1"));
     SetParam(QStringLiteral("b"), QStringLiteral("1"));
     TParamWritesHeld held;
@@ -74,7 +61,8 @@ TEST(Params, HeldWritesLandAtTheCommitAndTheKeptValuesStayTrue)
         EXPECT_EQ(stored(QStringLiteral("a")), QString::number(round));
         EXPECT_EQ(GetParam(QStringLiteral("a")), QString::number(round));
     }
-    outsideWrite(QStringLiteral("b"), QStringLiteral("outside"));
+    ASSERT_TRUE(runtime.execElsewhere(
+        QStringLiteral("update ParamInfo set ParamValue='outside' where ParamID='HLD' and ParamName='b'")));
     EXPECT_EQ(GetParam(QStringLiteral("b")), QStringLiteral("outside"));
     {
         TTransaction transaction;

@@ -8,6 +8,8 @@
 #include "transport/uTransport.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 TestRuntime::TestRuntime(bool withDatabase)
@@ -53,6 +55,23 @@ QString TestRuntime::readText(const QString &name) const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return Gbk::decode(file.readAll());
+}
+
+bool TestRuntime::execElsewhere(const QString &sql) const
+{
+    const QString name = QStringLiteral("elsewhere");
+    bool done = false;
+    {
+        QSqlDatabase elsewhere = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        elsewhere.setDatabaseName(databasePath());
+        if (elsewhere.open()) {
+            QSqlQuery query(elsewhere);
+            done = query.exec(sql);
+        }
+        elsewhere.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return done;
 }
 
 void TestRuntime::freezeClock(const QDateTime &at)

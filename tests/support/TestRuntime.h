@@ -31,6 +31,9 @@ public:
     void writeConfig(const QString &programLines) const;
     // Reads a file as GBK text.
     QString readText(const QString &name) const;
+    // Runs a statement on a connection of its own, as another program would
+    // (committed when it returns); false when it could not.
+    bool execElsewhere(const QString &sql) const;
 
     TRuntime &runtime() { return *m_runtime; }
     TTransport &transport();

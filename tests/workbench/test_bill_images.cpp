@@ -165,8 +165,9 @@ TEST_F(BillImagesTest, BillPagesRequireTheirPicturesWithinTheLimits)
     for (const TMessageDetailController::TPage &page : form.detail->Pages()) {
         for (const TFieldRow &row : page.fields)
             EXPECT_FALSE(row.name.contains("图像")) << row.name.toStdString();
-        if (page.title == "附加数据 B308")
+        if (page.title == "附加数据 B308") {
             EXPECT_EQ(page.images, (QList<int>{form.slot("B308票据正面图像数据"), form.slot("B308票据背面图像数据")}));
+        }
     }
 }
 
