@@ -1,8 +1,7 @@
 #include "base/uRuntimeEvents.h"
 
 #include <atomic>
-#include <functional>
-#include <vector>
+#include <utility>
 
 namespace {
 
@@ -88,4 +87,24 @@ TEventsHeld::~TEventsHeld()
     if (TRuntimeEvents *events = g_current.load())
         for (const auto &emitter : held)
             emitter(events);
+}
+
+TEventsHeld::TTaken TEventsHeld::Take()
+{
+    TTaken taken;
+    taken.m_events.swap(t_held);
+    return taken;
+}
+
+void TEventsHeld::TTaken::Raise()
+{
+    const auto events = std::exchange(m_events, {});
+    if (TRuntimeEvents *current = g_current.load())
+        for (const auto &emitter : events)
+            emitter(current);
+}
+
+bool TEventsHeld::TTaken::Empty() const
+{
+    return m_events.empty();
 }

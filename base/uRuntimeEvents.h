@@ -4,6 +4,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 // What happens in the running simulator that windows follow: Qt signals,
 // emitted from whichever thread the event happens on (windows connect with
 // the default connection type and receive them on their own thread). The
@@ -58,4 +61,21 @@ public:
     ~TEventsHeld();
     TEventsHeld(const TEventsHeld &) = delete;
     TEventsHeld &operator=(const TEventsHeld &) = delete;
+
+    // Events taken out of the calling thread's holders, to be raised later:
+    // rows whose transaction outlives the holder are told of after it
+    // commits.
+    class TTaken
+    {
+    public:
+        // Raises them in order, now, held or not; then it is empty.
+        void Raise();
+        bool Empty() const;
+
+    private:
+        friend class TEventsHeld;
+        std::vector<std::function<void(TRuntimeEvents *)>> m_events;
+    };
+    // What the calling thread's holders have gathered so far.
+    static TTaken Take();
 };

@@ -101,6 +101,12 @@ bool TProcessingThread::abandoned()
     return m_abandoned;
 }
 
+bool TProcessingThread::moreWaiting()
+{
+    QMutexLocker guard(&m_lock);
+    return !m_queue.empty() && !m_abandoned;
+}
+
 void TProcessingThread::run()
 {
     std::vector<TItem> batch;
@@ -108,9 +114,17 @@ void TProcessingThread::run()
         batch.clear();
         {
             QMutexLocker guard(&m_lock);
-            m_busy = false;
-            while (m_queue.empty() && !m_finishing)
+            while (m_queue.empty() && !m_finishing) {
+                if (m_answers) {
+                    // Nothing to store with them: the receipts commit now.
+                    guard.unlock();
+                    commitAnswers();
+                    guard.relock();
+                    continue;
+                }
+                m_busy = false;
                 m_itemQueued.wait(&m_lock);
+            }
             if (m_queue.empty())
                 break;
             // Every text that is waiting, up to a bound: one at a time
@@ -124,6 +138,7 @@ void TProcessingThread::run()
         }
         processBatch(batch);
     }
+    commitAnswers();
     // This thread's database connection goes with the thread.
     TDM::ReleaseThreadConnection();
     QMutexLocker guard(&m_lock);
@@ -177,10 +192,13 @@ void TProcessingThread::processBatch(std::vector<TItem> &batch)
 
     // 1. Store every received text of the batch in one transaction, so that
     //    each is committed before anything answers it.
+    //    The last batch's receipts, when their transaction is still open,
+    //    are committed with them.
     std::vector<std::optional<TRoute>> routes(batch.size());
     bool stored = false;
     try {
-        TTransaction transaction;
+        std::optional<TTransaction> own;
+        TTransaction &transaction = m_answers ? *m_answers : own.emplace();
         for (std::size_t i = 0; i < batch.size(); ++i) {
             if (batch[i].kind != TItem::Kind::Received)
                 continue;
@@ -190,13 +208,18 @@ void TProcessingThread::processBatch(std::vector<TItem> &batch)
         transaction.Commit();
         stored = true;
     } catch (const std::exception &e) {
+        if (m_answers)
+            WriteLog(QStringLiteral("回执保存提交失败：") + QString::fromLocal8Bit(e.what()));
         WriteLog(QStringLiteral("报文批量保存失败，逐条处理：") + QString::fromLocal8Bit(e.what()));
     }
+    // The last batch's receipts are committed by now, or rolled back with
+    // this batch's texts.
+    m_answers.reset();
+    m_answersEvents.Raise();
 
     // 2. Answer them in arrival order (or, when the batch could not be
     //    stored as one, process each on its own).
-    std::optional<TTransaction> transaction;
-    qint64 began = 0;
+    std::optional<TTransaction> &transaction = m_answers;
     for (std::size_t i = 0; i < batch.size(); ++i) {
         TItem &item = batch[i];
         if (abandoned())
@@ -204,7 +227,7 @@ void TProcessingThread::processBatch(std::vector<TItem> &batch)
         if (!transaction) {
             try {
                 transaction.emplace();
-                began = monotonicMs();
+                m_answersBegan = monotonicMs();
             } catch (const std::exception &) {
                 // Each statement then commits on its own.
             }
@@ -218,21 +241,28 @@ void TProcessingThread::processBatch(std::vector<TItem> &batch)
             RuntimeEvents::MessageReceived(item.rowIndex);
             guarded(item, [&] { ProcessMessage(item.text, m_answerer); });
         }
-        if (transaction && monotonicMs() - began >= kAnswerTransactionMs)
-            commit(transaction);
+        if (transaction && monotonicMs() - m_answersBegan >= kAnswerTransactionMs)
+            commitAnswers();
     }
-    commit(transaction);
+    // When the next texts are already waiting, their store commits these
+    // receipts too (one commit instead of two, and no time lost in between:
+    // it follows at once). Their events wait for that commit.
+    if (transaction && monotonicMs() - m_answersBegan < kAnswerTransactionMs && moreWaiting())
+        m_answersEvents = TEventsHeld::Take();
+    else
+        commitAnswers();
 }
 
-void TProcessingThread::commit(std::optional<TTransaction> &transaction)
+void TProcessingThread::commitAnswers()
 {
-    if (!transaction)
-        return;
-    try {
-        transaction->Commit();
-    } catch (const std::exception &e) {
-        WriteLog(QStringLiteral("回执保存提交失败：") + QString::fromLocal8Bit(e.what()));
+    if (m_answers) {
+        try {
+            m_answers->Commit();
+        } catch (const std::exception &e) {
+            WriteLog(QStringLiteral("回执保存提交失败：") + QString::fromLocal8Bit(e.what()));
+        }
+        m_answers.reset();
+        TSendsHeldBack::Release();
     }
-    transaction.reset();
-    TSendsHeldBack::Release();
+    m_answersEvents.Raise();
 }

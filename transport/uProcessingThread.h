@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QWaitCondition>
 
+#include "base/uRuntimeEvents.h"
 #include "data/uDM.h"
 
 #include <deque>
@@ -65,10 +66,15 @@ public:
 private:
     void run();
     // Stores the batch's received texts in one transaction, then answers
-    // them in arrival order; receipts' rows go into transactions of their own.
+    // them in arrival order; receipts' rows go into transactions of their
+    // own. When more texts are already waiting, the last of those stays open
+    // and the next batch's texts are stored and committed in it.
     void processBatch(std::vector<TItem> &batch);
-    void commit(std::optional<TTransaction> &transaction);
+    // Commits the receipts' transaction, if one is open, and raises the
+    // events of its rows.
+    void commitAnswers();
     bool abandoned();
+    bool moreWaiting();
 
     TMessageAnswerer &m_answerer;
     const int m_capacity;
@@ -82,4 +88,10 @@ private:
     bool m_abandoned = false; // texts taken into a batch are not answered any more
     bool m_running = false;
     std::unique_ptr<std::thread> m_thread;
+
+    // Used on the processing thread only: the receipts' transaction, when
+    // open, when it began and the events of its rows.
+    std::optional<TTransaction> m_answers;
+    qint64 m_answersBegan = 0;
+    TEventsHeld::TTaken m_answersEvents;
 };

@@ -1,9 +1,16 @@
 #include "TransportFixture.h"
 
+#include "base/uBusinessSet.h"
+#include "base/uRuntimeEvents.h"
 #include "receipts/uMessReturnOperate.h"
 #include "transport/uRouting.h"
 
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <atomic>
+#include <mutex>
 
 using namespace transport_test;
 
@@ -83,6 +90,76 @@ TEST_F(Listener, StoresBankMessagesWithTheirFieldsAndLeaves990Unstored)
     const QString log = ActivityLog();
     EXPECT_TRUE(log.contains(QStringLiteral("0 - 监听端口收到报文，报文长度为：")));
     EXPECT_TRUE(log.contains(QStringLiteral("确认前台发送的是二代报文，类型：XML")));
+}
+
+TEST_F(Listener, StoredRowsAndReceiptsAreToldOfOnlyOnceAnotherConnectionSeesThem)
+{
+    // Counts rows as another program would, from the thread that raises
+    // the event.
+    const QString path = runtime.databasePath();
+    auto countElsewhere = [path](const QString &sql) {
+        int count = -1;
+        {
+            QSqlDatabase elsewhere = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seenElsewhere"));
+            elsewhere.setDatabaseName(path);
+            QSqlQuery query(elsewhere);
+            if (elsewhere.open() && query.exec(sql) && query.next())
+                count = query.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("seenElsewhere"));
+        return count;
+    };
+    std::atomic<int> stored{0}, storedUnseen{0}, receiptsUnseen{0};
+    std::mutex lock;
+    QHash<QString, int> told; // receipts by type
+    QObject context;
+    QObject::connect(RuntimeEvents::Current(), &TRuntimeEvents::messageStored, &context,
+        [&](const QString &, const QString &identifier) {
+            ++stored;
+            if (countElsewhere(QStringLiteral("select count(*) from rcvinfo where ibpsno='%1'").arg(identifier)) != 1)
+                ++storedUnseen;
+        }, Qt::DirectConnection);
+    QObject::connect(RuntimeEvents::Current(), &TRuntimeEvents::receiptSent, &context,
+        [&](const QString &type, bool) {
+            if (type == QLatin1String("990")) // not kept as a sent row
+                return;
+            std::lock_guard<std::mutex> guard(lock);
+            const int count = ++told[type];
+            if (countElsewhere(QStringLiteral("select count(*) from sndinfo where ibpstype='%1'").arg(type)) < count)
+                ++receiptsUnseen;
+        }, Qt::DirectConnection);
+    auto toldOf = [&](const QString &type) {
+        std::lock_guard<std::mutex> guard(lock);
+        return told.value(type);
+    };
+
+    // 990s and the 121's receipts switched on.
+    TBusinessSet settings;
+    settings.Clear();
+    settings.SetSwitch(QStringLiteral("990"), 1);
+    settings.SetSwitch(QStringLiteral("121"), 1);
+    QString error;
+    ASSERT_TRUE(settings.SaveReceiptSettings(&error)) << error.toStdString();
+
+    // One text alone, then more while its receipts are being written: the
+    // later ones find the first one's receipts still to be committed (most
+    // of the time: it is tried a few times).
+    TBankClient client(StartOneListener());
+    constexpr int kRounds = 8, kBurst = 12, kPerRound = kBurst + 1;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto framesBefore = bank.frames().size();
+        client.write(ListenerFrame(XmlMessage(QStringLiteral("121"), QStringLiteral("E%1_0").arg(round)).toUtf8()));
+        ASSERT_TRUE(WaitFor([&] { return bank.frames().size() > framesBefore; }));
+        QByteArray burst;
+        for (int i = 1; i <= kBurst; ++i)
+            burst += ListenerFrame(XmlMessage(QStringLiteral("121"), QStringLiteral("E%1_%2").arg(round).arg(i)).toUtf8());
+        client.write(burst);
+        ASSERT_TRUE(WaitFor([&] { return stored == kPerRound * (round + 1); }, 10000));
+    }
+    const int all = kRounds * kPerRound;
+    EXPECT_TRUE(WaitFor([&] { return toldOf(QStringLiteral("900")) == all && toldOf(QStringLiteral("603")) == all; }));
+    EXPECT_EQ(storedUnseen, 0);
+    EXPECT_EQ(receiptsUnseen, 0);
 }
 
 TEST_F(Listener, SurvivesBadInputAndReadsTheNextGoodFrame)
