@@ -23,6 +23,7 @@
 #include <atomic>
 #include <vector>
 #include <memory>
+#include <mutex>
 
 TDbError::TDbError(QString kind, QString message)
     : std::runtime_error(message.toStdString())
@@ -161,6 +162,13 @@ QSqlDatabase openConnection(ThreadConnection &holder)
     if (!QFileInfo(path).isFile())
         throw TDbError(QStringLiteral("QSqlError.ConnectionError"),
                        QStringLiteral("数据库文件不存在：") + path);
+
+    // The library keeps no memory statistics (we never read them): every
+    // allocation of every statement would otherwise take a global lock and
+    // count its size. This only applies before the library starts, which
+    // the first connection does.
+    static std::once_flag engineConfigured;
+    std::call_once(engineConfigured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
 
     holder.name = QStringLiteral("quellmar-%1").arg(g_connectionSerial.fetch_add(1));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder.name);
