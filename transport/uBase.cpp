@@ -113,11 +113,22 @@ void closeParticipant()
         row.participant->Disconnect();
 }
 
-// A receipt sent plainly and stored as sent.
-void sendAndStore(const QString &text, const QString &type, bool reportErrors)
+// Writes a receipt's body (see receiptBody) to the bank side.
+bool writeReceiptBody(const QByteArray &body, bool reportErrors)
 {
-    TBase sender;
-    const bool written = sender.ForwardReceipt(text, reportErrors);
+    try {
+        return participantWrite(ListenerFrame(body), false, kReceiptRule);
+    } catch (...) {
+        if (reportErrors)
+            WriteLog(QStringLiteral("发送报文失败，错误描述：") + errorText(std::current_exception()));
+        return false;
+    }
+}
+
+// A receipt sent plainly and stored as sent.
+void sendAndStore(const QByteArray &body, const QString &text, const QString &type, bool reportErrors)
+{
+    const bool written = writeReceiptBody(body, reportErrors);
     MessageStore::SaveSent(text);
     RuntimeEvents::ReceiptSent(type, written);
 }
@@ -311,15 +322,15 @@ bool TBase::ForwardToParticipant(const QByteArray &text, bool reportErrors)
 
 bool TBase::ForwardReceipt(const QString &text, bool reportErrors)
 {
+    QByteArray body;
     try {
-        QString body = StripLineBreaksAfterTags(text);
-        body.replace(QStringLiteral("{R:"), QStringLiteral("{H:"));
-        return participantWrite(ListenerFrame(body.toUtf8()), false, kReceiptRule);
+        body = receiptBody(text);
     } catch (...) {
         if (reportErrors)
             WriteLog(QStringLiteral("发送报文失败，错误描述：") + errorText(std::current_exception()));
         return false;
     }
+    return writeReceiptBody(body, reportErrors);
 }
 
 void TBase::SendReceipt(const QString &text, bool reportErrors)
@@ -328,8 +339,9 @@ void TBase::SendReceipt(const QString &text, bool reportErrors)
         const QString type = text.mid(63, 3);
         const QString identifier = MessageStore::MessageIdentifier(text);
         if (Settings::IsServerRole()) {
-            const auto plainly = [text, type, reportErrors] { sendAndStore(text, type, reportErrors); };
-            if (!faultApplied(type, identifier, {plainly, receiptBody(text), false}))
+            const QByteArray body = receiptBody(text);
+            const auto plainly = [body, text, type, reportErrors] { sendAndStore(body, text, type, reportErrors); };
+            if (!faultApplied(type, identifier, {plainly, body, false}))
                 plainly();
             return;
         }
