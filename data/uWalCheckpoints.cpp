@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -13,7 +15,16 @@ namespace {
 
 // The log's size (in pages) past which a checkpoint is asked for: SQLite's
 // own default for automatic checkpoints.
-constexpr int kCheckpointPages = 1000;
+std::atomic<int> g_checkpointPages{1000};
+
+// The log's size past which the connection that commits checkpoints it
+// itself (64 MB of 4 KB pages). The log starts over only when a write
+// transaction begins with every page of it copied back; under continuous
+// load the next one begins as soon as the last commits, before the
+// checkpoint thread has caught up, so without this the log would grow for
+// as long as the load lasts. The committer's checkpoint copies what the
+// checkpoint thread has not yet and syncs: a few milliseconds, seldom.
+std::atomic<int> g_startOverPages{16000};
 
 class TCheckpointer
 {
@@ -36,24 +47,49 @@ public:
     // once it has grown by as much again: while commits keep coming, a
     // checkpoint that caught up with the log does not let it start over,
     // and asking at every commit would checkpoint (and sync) at every commit.
-    void Committed(const char *path, int pages)
+    //
+    // Gives true when the committing connection should checkpoint the log
+    // itself, now, between its transactions, so that its next one starts the
+    // log over: once the log has reached g_startOverPages, and again each
+    // time it has grown by g_checkpointPages more (a reader of an old
+    // snapshot can keep it from starting over for a while).
+    bool Committed(const char *path, int pages)
     {
+        bool startOver = false;
         {
             std::lock_guard guard(m_lock);
             if (m_stopping)
-                return;
+                return false;
             TLogState &log = m_logs[path];
-            if (pages < log.lastPages)
+            if (pages < log.lastPages) {
                 log.askedAtPages = 0;
+                log.startOverTriedAtPages = 0;
+            }
             log.lastPages = pages;
-            if (pages < kCheckpointPages || (log.askedAtPages > 0 && pages < log.askedAtPages + kCheckpointPages))
-                return;
+            const int checkpointPages = g_checkpointPages.load();
+            if (pages >= g_startOverPages.load()
+                && (log.startOverTriedAtPages == 0 || log.startOverBusy
+                    || pages >= log.startOverTriedAtPages + checkpointPages)) {
+                log.startOverTriedAtPages = pages;
+                startOver = true;
+            }
+            if (pages < checkpointPages || (log.askedAtPages > 0 && pages < log.askedAtPages + checkpointPages))
+                return startOver;
             log.askedAtPages = pages;
             m_asked.insert(path);
             if (!m_thread.joinable())
                 m_thread = std::thread([this] { run(); });
         }
         m_wake.notify_all();
+        return startOver;
+    }
+
+    // The committer's checkpoint could not start (the checkpoint thread was
+    // running one): it tries again at the next commit.
+    void StartOverTried(const char *path, bool busy)
+    {
+        std::lock_guard guard(m_lock);
+        m_logs[path].startOverBusy = busy;
     }
 
     void WaitDone()
@@ -114,6 +150,8 @@ private:
     {
         int lastPages = 0;    // the log's size after the last commit
         int askedAtPages = 0; // its size when a checkpoint was last asked for
+        int startOverTriedAtPages = 0; // its size when a committer last checkpointed it
+        bool startOverBusy = false;    // and found a checkpoint running
     };
     std::map<std::string, TLogState> m_logs;
     bool m_running = false;
@@ -132,8 +170,14 @@ TCheckpointer &checkpointer()
 
 int walCommitted(void *, sqlite3 *db, const char *schema, int pages)
 {
-    if (const char *path = sqlite3_db_filename(db, schema); path && *path)
-        checkpointer().Committed(path, pages);
+    const char *path = sqlite3_db_filename(db, schema);
+    if (path && *path && checkpointer().Committed(path, pages)) {
+        // Copies what the checkpoint thread has not yet, once it is done
+        // with what it was asked for (only one checkpoint runs at a time).
+        checkpointer().WaitDone();
+        const int result = sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        checkpointer().StartOverTried(path, result == SQLITE_BUSY);
+    }
     return SQLITE_OK;
 }
 
@@ -150,6 +194,12 @@ void Watch(sqlite3 *db)
 void WaitDone()
 {
     checkpointer().WaitDone();
+}
+
+void SetLimits(int checkpointPages, int startOverPages)
+{
+    g_checkpointPages.store(checkpointPages);
+    g_startOverPages.store(startOverPages);
 }
 
 } // namespace WalCheckpoints

@@ -197,6 +197,33 @@ TEST(Database, WriteAheadLogIsCheckpointedAndStartsOver)
     EXPECT_LT(largest, 6 * 1024 * 1024);
 }
 
+// Commits that follow each other without a pause never let the checkpoint
+// thread catch up before the next transaction begins: past its larger limit
+// the committer checkpoints the log itself, and it starts over instead of
+// growing for as long as the load lasts.
+TEST(Database, WriteAheadLogStartsOverUnderContinuousCommits)
+{
+    TestRuntime runtime;
+    WalCheckpoints::SetLimits(100, 400);
+    const QString text(16 * 1024, QLatin1Char('y')); // four or more pages a row
+    const QString wal = runtime.databasePath() + QStringLiteral("-wal");
+    qint64 largest = 0;
+    for (int i = 0; i < 600; ++i) {
+        TTransaction transaction;
+        ExecSql(QStringLiteral("insert into rcvinfo(ibpsno,ibpstype,ibpsdetail) values(?,?,?)"),
+                {QStringLiteral("C%1").arg(i), QStringLiteral("121"), text});
+        transaction.Commit();
+        largest = qMax(largest, QFileInfo(wal).size());
+    }
+    WalCheckpoints::WaitDone();
+    WalCheckpoints::SetLimits(1000, 16000);
+    // Over 2,400 pages went through the log; it never held much more than
+    // the 400 (with the 100 a retry may add and a transaction's own).
+    EXPECT_EQ(countRows(QStringLiteral("select count(*) from rcvinfo")), 600);
+    EXPECT_GT(largest, 0);
+    EXPECT_LT(largest, 600 * 4120);
+}
+
 TEST(Database, OpenRefusesMissingOrForeignFiles)
 {
     TestRuntime runtime(false);
