@@ -730,19 +730,21 @@ void noteWrite(const QString &sql)
 
 // Moves the generation on when another connection committed since this
 // connection last looked.
-void noteOtherConnections(ThreadConnection &holder, QSqlDatabase &db)
+void noteOtherConnections(ThreadConnection &holder)
 {
+    sqlite3 *handle = openHandle(holder);
     if (holder.transactionDepth > 0 && holder.dataVersionSeenInTransaction)
         return;
     holder.dataVersionSeenInTransaction = holder.transactionDepth > 0;
     static const QString kDataVersion = QStringLiteral("PRAGMA data_version");
     qint64 version = -1;
-    if (holder.handle) {
-        runStatement(holder, holder.handle, kDataVersion, {}, [&](sqlite3_stmt *statement) {
+    if (handle) {
+        runStatement(holder, handle, kDataVersion, {}, [&](sqlite3_stmt *statement) {
             version = sqlite3_column_int64(statement, 0);
             return false;
         });
     } else {
+        QSqlDatabase db = openConnection(holder);
         QSqlQuery &query = preparedQuery(holder, db, kDataVersion);
         execute(query, QString(), {}, true);
         version = query.next() ? query.value(0).toLongLong() : -1;
@@ -1028,9 +1030,7 @@ int ExecSqlRows(const QString &sql, const QList<QVariantList> &rows)
 bool OpenTemplateQuery(const QString &sql, TRowSet &rows, const QVariantList &binds)
 {
     try {
-        ThreadConnection &holder = threadConnection();
-        QSqlDatabase db = openConnection(holder);
-        noteOtherConnections(holder, db);
+        noteOtherConnections(threadConnection());
     } catch (const TDbError &error) {
         WriteErrLog(error.kind(), error.message());
         rows.clear();
@@ -1061,9 +1061,7 @@ namespace TDM {
 qint64 ReadGeneration()
 {
     try {
-        ThreadConnection &holder = threadConnection();
-        QSqlDatabase db = openConnection(holder);
-        noteOtherConnections(holder, db);
+        noteOtherConnections(threadConnection());
     } catch (const TDbError &error) {
         WriteErrLog(error.kind(), error.message());
         return -1;
