@@ -327,8 +327,18 @@ const TStampNow &stampNow()
 
 } // namespace
 
+namespace {
+
+thread_local QStringList *t_keptLines = nullptr;
+
+} // namespace
+
 bool WriteLog(const QString &text)
 {
+    if (t_keptLines) {
+        t_keptLines->append(text);
+        return true;
+    }
     const TStampNow &now = stampNow();
     const QDateTime &at = now.at;
     const QString &stamp = now.stamp;
@@ -372,6 +382,21 @@ void BeginSqlLogBatch()
 bool EndSqlLogBatch()
 {
     return endBatch(t_sqlBatch);
+}
+
+TLogLinesKept::TLogLinesKept()
+    : m_outer(std::exchange(t_keptLines, &m_lines))
+{
+}
+
+TLogLinesKept::~TLogLinesKept()
+{
+    t_keptLines = m_outer;
+}
+
+QStringList TLogLinesKept::Take()
+{
+    return std::exchange(m_lines, {});
 }
 
 TLogLinesHeld::TLogLinesHeld()

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <span>
@@ -63,6 +64,25 @@ public:
     ~TLogLinesHeld();
     TLogLinesHeld(const TLogLinesHeld &) = delete;
     TLogLinesHeld &operator=(const TLogLinesHeld &) = delete;
+};
+
+// While one lives on the calling thread, WriteLog keeps the thread's lines
+// instead of writing them, for the caller to write later (with WriteLog)
+// where they belong in the log's order. Nests: the innermost keeps them.
+class TLogLinesKept
+{
+public:
+    TLogLinesKept();
+    ~TLogLinesKept();
+    TLogLinesKept(const TLogLinesKept &) = delete;
+    TLogLinesKept &operator=(const TLogLinesKept &) = delete;
+
+    // The lines kept so far, in order; then none.
+    QStringList Take();
+
+private:
+    QStringList m_lines;
+    QStringList *m_outer;
 };
 
 // Appends "<stamp>异常类名称:<kind> 异常信息:<message>" to err.log; never fails.

@@ -310,6 +310,9 @@ QString TReturnOperate::AnswerXmlMessage(const QString &text)
     }
 
     const TAnswer answer = BuildAnswer(text, type);
+    // Both receipts leave now; what sending them does besides (log lines,
+    // stores) and the status updates follow in the order below.
+    sender.WriteAhead({answer.mainReceipt, answer.followUp});
 
     WriteLog(QStringLiteral("回执报文内容,RetMess：") + answer.mainReceipt);
     LogEmptyMandatoryElements(answer.mainReceipt);

@@ -333,8 +333,53 @@ bool TBase::ForwardReceipt(const QString &text, bool reportErrors)
     return writeReceiptBody(body, reportErrors);
 }
 
+TBase::~TBase()
+{
+    for (const TWrittenAhead &receipt : m_writtenAhead)
+        finishWrittenAhead(receipt);
+}
+
+void TBase::WriteAhead(const QStringList &texts)
+{
+    // A thread that holds its writes back (a batch of several) sends them
+    // all at its commits anyway: nothing to gain there.
+    if (t_heldSends.depth > 0 || !Settings::IsServerRole() || FaultInjector::ReceiptRulesInForce())
+        return;
+    TSendsHeldBack together; // one segment for all of them
+    for (const QString &text : texts) {
+        if (text.isEmpty())
+            continue;
+        QByteArray body;
+        try {
+            body = receiptBody(text);
+        } catch (...) {
+            return; // SendReceipt sends this one and the rest itself
+        }
+        TWrittenAhead receipt;
+        receipt.text = text;
+        TLogLinesKept kept;
+        receipt.written = writeReceiptBody(body, true);
+        receipt.logLines = kept.Take();
+        m_writtenAhead.push_back(std::move(receipt));
+    }
+}
+
+void TBase::finishWrittenAhead(const TWrittenAhead &receipt)
+{
+    for (const QString &line : receipt.logLines)
+        WriteLog(line);
+    MessageStore::SaveSent(receipt.text);
+    RuntimeEvents::ReceiptSent(receipt.text.mid(63, 3), receipt.written);
+}
+
 void TBase::SendReceipt(const QString &text, bool reportErrors)
 {
+    if (!m_writtenAhead.empty() && m_writtenAhead.front().text == text) {
+        const TWrittenAhead receipt = std::move(m_writtenAhead.front());
+        m_writtenAhead.pop_front();
+        finishWrittenAhead(receipt);
+        return;
+    }
     try {
         const QString type = text.mid(63, 3);
         const QString identifier = MessageStore::MessageIdentifier(text);

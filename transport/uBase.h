@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <deque>
 
 // The short-lived worker through which every message leaves the simulator:
 // hand-composed messages, relayed texts and automatic receipts. Create one
@@ -21,6 +24,7 @@ class TBase
 {
 public:
     TBase() = default;
+    ~TBase();
     TBase(const TBase &) = delete;
     TBase &operator=(const TBase &) = delete;
 
@@ -53,6 +57,16 @@ public:
     // receipt is stored as sent. Client role: every "{H:" made "{R:", handed
     // to the server-role copy's agent endpoint.
     void SendReceipt(const QString &text, bool reportErrors = true);
+    // Server role, when no fault rule for receipts is in force and the
+    // thread does not hold its writes back (TSendsHeldBack): writes these
+    // receipts (empty ones skipped) to the bank side now, in order and
+    // together; SendReceipt of each, later and in the same order, then does
+    // the rest of its sending (the log lines its write gave, storing it,
+    // telling the windows) without writing it again. The bank side gets a
+    // message's last receipt without waiting for the stores of those
+    // before it. Receipts written ahead and never sent are stored when the
+    // sender goes.
+    void WriteAhead(const QStringList &texts);
     // Sends a receipt of a first-generation message (910, 253, 920, or the
     // 990 that confirms it) as ForwardFirstGeneration does. Both receipt
     // ways ask the fault rules first (uFaultInjector.h); a receipt the rule
@@ -65,8 +79,17 @@ public:
 
 private:
     bool handSend(const QByteArray &wireBody, bool reportErrors);
+    // The rest of sending a receipt written ahead.
+    struct TWrittenAhead
+    {
+        QString text;
+        bool written = false;
+        QStringList logLines;
+    };
+    static void finishWrittenAhead(const TWrittenAhead &receipt);
 
     TTcpClient m_client; // SendOnce's own connection
+    std::deque<TWrittenAhead> m_writtenAhead;
 };
 
 // While one lives on the calling thread, the frames the thread writes to the

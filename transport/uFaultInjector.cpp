@@ -203,6 +203,17 @@ std::optional<TFaultRule> DecideReject(const QString &receivedType)
     return std::nullopt;
 }
 
+bool ReceiptRulesInForce()
+{
+    TState &s = state();
+    QMutexLocker guard(&s.lock);
+    refresh(s);
+    for (const TFaultRule &rule : s.rules.rules)
+        if (rule.action != TFaultRule::Action::Reject)
+            return true;
+    return false;
+}
+
 void Schedule(int delayMs, std::function<void()> task)
 {
     scheduler().Add(delayMs, std::move(task));

@@ -43,6 +43,9 @@ struct TDecision
 TDecision Decide(const QString &receivedType, const QString &receiptType);
 // Before a message is answered: the reject rule that hits it, if any.
 std::optional<TFaultRule> DecideReject(const QString &receivedType);
+// True when any rule other than a reject rule is in force: a receipt may
+// then not go out plainly (Decide says, drawing its number).
+bool ReceiptRulesInForce();
 
 // Runs `task` on the scheduler thread after `delayMs`. Tasks still waiting
 // when the scheduler stops are dropped, with a log line.

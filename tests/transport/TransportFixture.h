@@ -86,6 +86,14 @@ public:
 
     int connectionCount() const { return int(m_connections.size()); }
 
+    // Stops accepting connections and drops those it has: the bank side is
+    // down.
+    void goDown()
+    {
+        m_server.close();
+        dropConnections();
+    }
+
     // Closes every accepted connection from the bank's side.
     void dropConnections()
     {

@@ -162,6 +162,65 @@ TEST_F(Listener, StoredRowsAndReceiptsAreToldOfOnlyOnceAnotherConnectionSeesThem
     EXPECT_EQ(receiptsUnseen, 0);
 }
 
+TEST_F(Listener, AMessagesReceiptsLeaveInOrderAndTheLogTellsOfThemInOrder)
+{
+    TBusinessSet settings;
+    settings.Clear();
+    settings.SetSwitch(QStringLiteral("990"), 1);
+    settings.SetSwitch(QStringLiteral("121"), 1);
+    QString error;
+    ASSERT_TRUE(settings.SaveReceiptSettings(&error)) << error.toStdString();
+
+    // The lines of one answer, in the order they must appear after `from`;
+    // the position after the last one, or -1 naming the first missing.
+    auto inOrder = [](const QString &log, qsizetype from, const QStringList &lines, QString *missing) {
+        qsizetype at = from;
+        for (const QString &line : lines) {
+            at = log.indexOf(line, at);
+            if (at < 0) {
+                *missing = line;
+                return qsizetype(-1);
+            }
+            at += line.size();
+        }
+        return at;
+    };
+    const QString saving = QStringLiteral("开始保存发送的报文内容");
+    const QString saved = QStringLiteral("保存发送的报文内容成功");
+    const QString updating = QStringLiteral("开始更新收到的报文内容");
+    const QString mainLine = QStringLiteral("回执报文内容,RetMess：");
+    const QString followUpLine = QStringLiteral("回执报文内容,bepsRetOther：");
+    const QString done = QStringLiteral("报文回执处理完成");
+
+    TBankClient client(StartOneListener());
+    client.write(ListenerFrame(XmlMessage(QStringLiteral("121"), QStringLiteral("R1")).toUtf8()));
+    ASSERT_TRUE(bank.waitForFrames(3));
+    QStringList types;
+    for (const QByteArray &frame : bank.frames())
+        types << QString::fromLatin1(frame.mid(63, 3));
+    EXPECT_EQ(types, (QStringList{"990", "900", "603"}));
+    ASSERT_TRUE(WaitFor([&] { return ActivityLog().contains(done); }));
+    QString missing;
+    const qsizetype firstEnd = inOrder(ActivityLog(), 0,
+                                       {mainLine, saving, saved, updating, followUpLine, saving, saved, updating, done},
+                                       &missing);
+    EXPECT_GE(firstEnd, 0) << missing.toStdString();
+    EXPECT_TRUE(WaitFor([&] { return RowCount(QStringLiteral("select * from sndinfo where ibpstype in ('900','603')")) == 2; }));
+
+    // The bank side goes down: each receipt's failure is logged where its
+    // sending is, and the receipt is still stored as sent.
+    bank.goDown();
+    const QString failed = QStringLiteral("连接主机失败，错误描述：");
+    client.write(ListenerFrame(XmlMessage(QStringLiteral("121"), QStringLiteral("R2")).toUtf8()));
+    ASSERT_TRUE(WaitFor([&] { return ActivityLog().indexOf(done, firstEnd) >= 0; }, 20000));
+    EXPECT_GE(inOrder(ActivityLog(), firstEnd,
+                      {mainLine, failed, saving, saved, updating, followUpLine, failed, saving, saved, updating, done},
+                      &missing),
+              0)
+        << missing.toStdString();
+    EXPECT_TRUE(WaitFor([&] { return RowCount(QStringLiteral("select * from sndinfo where ibpstype in ('900','603')")) == 4; }));
+}
+
 TEST_F(Listener, SurvivesBadInputAndReadsTheNextGoodFrame)
 {
     const int port = StartOneListener();
