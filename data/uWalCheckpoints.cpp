@@ -18,13 +18,15 @@ namespace {
 std::atomic<int> g_checkpointPages{1000};
 
 // The log's size past which the connection that commits checkpoints it
-// itself (64 MB of 4 KB pages). The log starts over only when a write
-// transaction begins with every page of it copied back; under continuous
-// load the next one begins as soon as the last commits, before the
-// checkpoint thread has caught up, so without this the log would grow for
-// as long as the load lasts. The committer's checkpoint copies what the
-// checkpoint thread has not yet and syncs: a few milliseconds, seldom.
-std::atomic<int> g_startOverPages{16000};
+// itself (128 MB of 4 KB pages). The log starts over only when a write
+// transaction begins with every page of it copied back; under a steady
+// load (a few hundred messages a second is enough) the next one begins
+// before the checkpoint thread has caught up, so without this the log
+// would grow for as long as the load lasts. The committer's checkpoint
+// copies what came since the checkpoint thread caught up and syncs the log
+// and the database: about ten milliseconds on a virtual disk, during which
+// nothing else is written, every few seconds at most.
+std::atomic<int> g_startOverPages{32000};
 
 class TCheckpointer
 {
@@ -50,46 +52,53 @@ public:
     //
     // Gives true when the committing connection should checkpoint the log
     // itself, now, between its transactions, so that its next one starts the
-    // log over: once the log has reached g_startOverPages, and again each
-    // time it has grown by g_checkpointPages more (a reader of an old
-    // snapshot can keep it from starting over for a while).
+    // log over. Once the log has reached g_startOverPages, the checkpoint
+    // thread is asked to copy what it can while commits go on; once it is
+    // idle again, the committer copies the little that came since. A
+    // reader of an old snapshot can keep the log from starting over: the
+    // next try comes when it has grown by g_checkpointPages more.
     bool Committed(const char *path, int pages)
     {
-        bool startOver = false;
         {
             std::lock_guard guard(m_lock);
             if (m_stopping)
                 return false;
             TLogState &log = m_logs[path];
-            if (pages < log.lastPages) {
-                log.askedAtPages = 0;
-                log.startOverTriedAtPages = 0;
-            }
+            if (pages < log.lastPages)
+                log = TLogState{}; // it started over
             log.lastPages = pages;
             const int checkpointPages = g_checkpointPages.load();
+            bool ask = pages >= checkpointPages && (log.askedAtPages == 0 || pages >= log.askedAtPages + checkpointPages);
             if (pages >= g_startOverPages.load()
-                && (log.startOverTriedAtPages == 0 || log.startOverBusy
-                    || pages >= log.startOverTriedAtPages + checkpointPages)) {
-                log.startOverTriedAtPages = pages;
-                startOver = true;
+                && (log.startOverTriedAtPages == 0 || pages >= log.startOverTriedAtPages + checkpointPages)) {
+                if (m_running || !m_asked.empty()) {
+                    ask = false; // at work: see at the next commit
+                } else if (!log.caughtUp) {
+                    log.caughtUp = true;
+                    ask = true;
+                } else {
+                    log.caughtUp = false;
+                    log.startOverTriedAtPages = pages;
+                    return true;
+                }
             }
-            if (pages < checkpointPages || (log.askedAtPages > 0 && pages < log.askedAtPages + checkpointPages))
-                return startOver;
+            if (!ask)
+                return false;
             log.askedAtPages = pages;
             m_asked.insert(path);
             if (!m_thread.joinable())
                 m_thread = std::thread([this] { run(); });
         }
         m_wake.notify_all();
-        return startOver;
+        return false;
     }
 
-    // The committer's checkpoint could not start (the checkpoint thread was
-    // running one): it tries again at the next commit.
-    void StartOverTried(const char *path, bool busy)
+    // The committer's checkpoint could not start (another had just begun):
+    // it tries again from the next commit.
+    void StartOverBusy(const char *path)
     {
         std::lock_guard guard(m_lock);
-        m_logs[path].startOverBusy = busy;
+        m_logs[path].startOverTriedAtPages = 0;
     }
 
     void WaitDone()
@@ -151,7 +160,7 @@ private:
         int lastPages = 0;    // the log's size after the last commit
         int askedAtPages = 0; // its size when a checkpoint was last asked for
         int startOverTriedAtPages = 0; // its size when a committer last checkpointed it
-        bool startOverBusy = false;    // and found a checkpoint running
+        bool caughtUp = false;         // the thread was asked to catch up for that
     };
     std::map<std::string, TLogState> m_logs;
     bool m_running = false;
@@ -172,11 +181,9 @@ int walCommitted(void *, sqlite3 *db, const char *schema, int pages)
 {
     const char *path = sqlite3_db_filename(db, schema);
     if (path && *path && checkpointer().Committed(path, pages)) {
-        // Copies what the checkpoint thread has not yet, once it is done
-        // with what it was asked for (only one checkpoint runs at a time).
-        checkpointer().WaitDone();
-        const int result = sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        checkpointer().StartOverTried(path, result == SQLITE_BUSY);
+        // Copies what came since the checkpoint thread caught up.
+        if (sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_BUSY)
+            checkpointer().StartOverBusy(path);
     }
     return SQLITE_OK;
 }

@@ -19,7 +19,7 @@ void WaitDone();
 
 // The log's sizes, in pages, that ask for a checkpoint (1,000) and past
 // which the committing connection checkpoints it itself so that it starts
-// over (16,000); tests make them small.
+// over (32,000); tests make them small.
 void SetLimits(int checkpointPages, int startOverPages);
 
 } // namespace WalCheckpoints
