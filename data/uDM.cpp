@@ -3,6 +3,7 @@
 #include "base/uLog.h"
 #include "data/uSqlText.h"
 #include "data/uWalCheckpoints.h"
+#include "data/uWriteTurns.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -149,6 +150,9 @@ void runPragma(QSqlDatabase &db, const QString &pragma)
     query.exec(pragma);
 }
 
+// How long a statement waits for the write lock before it fails busy.
+constexpr int kBusyTimeoutMs = 30000;
+
 QSqlDatabase openConnection(ThreadConnection &holder)
 {
     const int generation = g_generation.load();
@@ -173,7 +177,7 @@ QSqlDatabase openConnection(ThreadConnection &holder)
     holder.name = QStringLiteral("quellmar-%1").arg(g_connectionSerial.fetch_add(1));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder.name);
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open()) {
         const QSqlError error = db.lastError();
         db = QSqlDatabase();
@@ -194,6 +198,7 @@ QSqlDatabase openConnection(ThreadConnection &holder)
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
         holder.handle = *static_cast<sqlite3 *const *>(handle.constData());
     WalCheckpoints::Watch(holder.handle);
+    WriteTurns::Watch(holder.handle, kBusyTimeoutMs);
     return db;
 }
 
@@ -1162,6 +1167,8 @@ TTransaction::TTransaction()
     const int depth = holder.transactionDepth;
     const QString sql = depth == 0 ? QStringLiteral("BEGIN IMMEDIATE")
                                    : QStringLiteral("SAVEPOINT sp%1").arg(depth);
+    if (depth == 0)
+        WriteTurns::GiveWay();
     runControl(holder, sql);
     m_depth = depth;
     holder.transactionDepth = depth + 1;

@@ -7,10 +7,14 @@
 #include "data/uSqlText.h"
 #include "data/uWalCheckpoints.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -173,6 +177,47 @@ TEST(Database, WritersOnManyThreadsAllLand)
         delete thread;
     }
     EXPECT_EQ(countRows(QStringLiteral("select count(*) from rcvinfo")), 200);
+}
+
+// A thread that writes transaction after transaction (the processing thread
+// under load) lets another that waits for the write lock (a window saving a
+// row) take it between two of them, instead of leaving it to wait until the
+// load ends.
+TEST(Database, AWaitingWriterGetsItsTurnBetweenAnotherThreadsTransactions)
+{
+    TestRuntime runtime;
+    std::atomic<bool> stop{false};
+    std::atomic<int> transactions{0};
+    QThread *intake = QThread::create([&] {
+        int i = 0;
+        while (!stop.load()) {
+            TTransaction transaction;
+            for (int row = 0; row < 20; ++row)
+                ExecSql(QStringLiteral("insert into rcvinfo(ibpsno,ibpstype) values(?,?)"),
+                        {QStringLiteral("L%1").arg(i++), QStringLiteral("121")});
+            transaction.Commit();
+            ++transactions;
+        }
+        TDM::ReleaseThreadConnection();
+    });
+    intake->start();
+    while (transactions.load() < 20)
+        QThread::msleep(1);
+    QList<qint64> waits;
+    for (int i = 0; i < 10; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        ExecSql(QStringLiteral("update ParamInfo set ParamValue=? where ParamName='轧差场次'"), {QString::number(i)});
+        waits << timer.elapsed();
+        QThread::msleep(20);
+    }
+    const int during = transactions.load();
+    stop = true;
+    intake->wait();
+    delete intake;
+    EXPECT_GT(during, 40); // the intake kept writing meanwhile
+    std::sort(waits.begin(), waits.end());
+    EXPECT_LT(waits.last(), 200) << "the longest wait, in milliseconds";
 }
 
 // Commits past a thousand pages of write-ahead log leave the checkpoint to
