@@ -325,10 +325,8 @@ const TStampNow &stampNow()
     return last;
 }
 
-} // namespace
-
-namespace {
-
+// Where WriteLog puts the calling thread's lines while a TLogLinesKept
+// lives on it.
 thread_local QStringList *t_keptLines = nullptr;
 
 } // namespace

@@ -103,8 +103,3 @@ void TEventsHeld::TTaken::Raise()
         for (const auto &emitter : events)
             emitter(current);
 }
-
-bool TEventsHeld::TTaken::Empty() const
-{
-    return m_events.empty();
-}

@@ -70,7 +70,6 @@ public:
     public:
         // Raises them in order, now, held or not; then it is empty.
         void Raise();
-        bool Empty() const;
 
     private:
         friend class TEventsHeld;

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <atomic>
-
 #include <condition_variable>
 #include <map>
 #include <mutex>
