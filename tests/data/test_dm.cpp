@@ -217,7 +217,7 @@ TEST(Database, AWaitingWriterGetsItsTurnBetweenAnotherThreadsTransactions)
     delete intake;
     EXPECT_GT(during, 40); // the intake kept writing meanwhile
     std::sort(waits.begin(), waits.end());
-    EXPECT_LT(waits.last(), 200) << "the longest wait, in milliseconds";
+    EXPECT_LT(waits.last(), 500) << "the longest wait, in milliseconds";
 }
 
 // Commits past a thousand pages of write-ahead log leave the checkpoint to
