@@ -6,7 +6,9 @@ Plays the bank's front-end with bench/uBenchBank.cpp against:
   - the raw frame server (one fixed 990-sized answer per frame),
   - Mountebank 2.9.1 (a TCP imposter answering one canned frame),
 and prints a table of figures and ratios. Each figure is the median of
-several runs. Only loopback addresses are used.
+several runs; the runs of rows compared by a ratio (ping-pong against
+Mountebank, today's stored against fresh) are taken in turn. Only loopback
+addresses are used.
 """
 
 import argparse
@@ -285,8 +287,18 @@ def main():
 
     rows = []
 
-    def measure(label, make):
-        runs = [make() for _ in range(args.runs)]
+    def interleaved(*makes):
+        """The runs of rows that are compared by a ratio, taken in turn, so
+        that the machine's speed drifting over the minutes weighs on each
+        alike."""
+        runs = [[] for _ in makes]
+        for _ in range(args.runs):
+            for collected, make in zip(runs, makes):
+                collected.append(make())
+        return runs
+
+    def measure(label, make=None, runs=None):
+        runs = runs if runs is not None else [make() for _ in range(args.runs)]
         row = {"label": label}
         for key in ("per_second", "p50_us", "p99_us", "max_us", "cpu_us_per_msg"):
             row[key] = median(runs, key)
@@ -304,19 +316,23 @@ def main():
 
     seed_date = "work dates %s-%s-%s" % (SEED_WORK_DATE[:4], SEED_WORK_DATE[4:6], SEED_WORK_DATE[6:])
     sim = measure("simulator, pipelined (window 64), %s" % seed_date, lambda: simulator_run(args.count, 64))
-    sim_pp = measure("simulator, ping-pong, %s" % seed_date, lambda: simulator_run(min(args.count, 2000), 1))
+    # Ping-pong against Mountebank's, and today's stored against fresh: in turn.
+    pp_runs, mb_runs = interleaved(lambda: simulator_run(min(args.count, 2000), 1),
+                                   lambda: {} if args.skip_mountebank else mountebank_run(min(args.count, 5000)))
+    sim_pp = measure("simulator, ping-pong, %s" % seed_date, runs=pp_runs)
     measure("simulator, offered 500/s, %s" % seed_date, lambda: simulator_run(min(args.count, 2500), 64, rate=500))
-    sim_today_fresh = measure("simulator, pipelined, work dates today",
-                              lambda: simulator_run(args.count, 64, today=True))
+    today_runs = interleaved(lambda: simulator_run(args.count, 64, today=True),
+                             lambda: simulator_run(args.count, 64, stored=args.today, today=True) if args.today else {})
+    sim_today_fresh = measure("simulator, pipelined, work dates today", runs=today_runs[0])
     sim_today = None
     if args.today:
         sim_today = measure("simulator, pipelined, work dates today, %d of today's stored" % args.today,
-                            lambda: simulator_run(args.count, 64, stored=args.today, today=True))
+                            runs=today_runs[1])
     raw = measure("raw frame server, pipelined (window 64)", lambda: raw_run(args.count * 4, 64))
     raw_pp = measure("raw frame server, ping-pong", lambda: raw_run(args.count, 1))
     mb = None
     if not args.skip_mountebank:
-        mb = measure("Mountebank 2.9.1, ping-pong", lambda: mountebank_run(min(args.count, 5000)))
+        mb = measure("Mountebank 2.9.1, ping-pong", runs=mb_runs)
     scale = []
     for stored in [int(s) for s in args.scale.split(",") if s]:
         scale.append((stored, measure("simulator, pipelined, %d stored, %s" % (stored, seed_date),
