@@ -32,6 +32,17 @@ protected:
         return RowCount(QStringLiteral("select * from rcvinfo where ibpstype=? and ibpsno=?"), {type, id});
     }
 
+    // 990s and the 121's receipts switched on in the receipt settings.
+    static void SwitchOnReceiptsOf121()
+    {
+        TBusinessSet settings;
+        settings.Clear();
+        settings.SetSwitch(QStringLiteral("990"), 1);
+        settings.SetSwitch(QStringLiteral("121"), 1);
+        QString error;
+        ASSERT_TRUE(settings.SaveReceiptSettings(&error)) << error.toStdString();
+    }
+
     static int EntriesIn(const QString &folder) { return int(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size()); }
 };
 
@@ -133,13 +144,7 @@ TEST_F(Listener, StoredRowsAndReceiptsAreToldOfOnlyOnceAnotherConnectionSeesThem
         return told.value(type);
     };
 
-    // 990s and the 121's receipts switched on.
-    TBusinessSet settings;
-    settings.Clear();
-    settings.SetSwitch(QStringLiteral("990"), 1);
-    settings.SetSwitch(QStringLiteral("121"), 1);
-    QString error;
-    ASSERT_TRUE(settings.SaveReceiptSettings(&error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(SwitchOnReceiptsOf121());
 
     // One text alone, then more while its receipts are being written: the
     // later ones find the first one's receipts still to be committed (most
@@ -164,12 +169,7 @@ TEST_F(Listener, StoredRowsAndReceiptsAreToldOfOnlyOnceAnotherConnectionSeesThem
 
 TEST_F(Listener, AMessagesReceiptsLeaveInOrderAndTheLogTellsOfThemInOrder)
 {
-    TBusinessSet settings;
-    settings.Clear();
-    settings.SetSwitch(QStringLiteral("990"), 1);
-    settings.SetSwitch(QStringLiteral("121"), 1);
-    QString error;
-    ASSERT_TRUE(settings.SaveReceiptSettings(&error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(SwitchOnReceiptsOf121());
 
     // The lines of one answer, in the order they must appear after `from`;
     // the position after the last one, or -1 naming the first missing.
