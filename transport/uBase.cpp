@@ -74,7 +74,7 @@ thread_local THeldSends t_heldSends;
 // Writes a frame over row 0's participant connection, to the bank side
 // or (toAgent) to the agent endpoint; `rule` says what to log and retry.
 bool participantWrite(const QByteArray &frame, bool toAgent, const TParticipantConnection::TRule &rule,
-                      TParticipantConnection::TResult *result = nullptr)
+                      TParticipantConnection::TResult *result = nullptr, bool more = false)
 {
     TParticipantConnection::TResult outcome;
     TServerInfo row;
@@ -89,8 +89,8 @@ bool participantWrite(const QByteArray &frame, bool toAgent, const TParticipantC
         const bool holdBack = t_heldSends.depth > 0;
         if (holdBack)
             t_heldSends.hold(row.participant);
-        outcome = toAgent ? row.participant->Write(row.agentIp, row.agentPort, frame, rule, holdBack)
-                          : row.participant->Write(row.serverIp, row.serverPort, frame, rule, holdBack);
+        outcome = toAgent ? row.participant->Write(row.agentIp, row.agentPort, frame, rule, holdBack, more)
+                          : row.participant->Write(row.serverIp, row.serverPort, frame, rule, holdBack, more);
     }
     if (result)
         *result = outcome;
@@ -113,11 +113,12 @@ void closeParticipant()
         row.participant->Disconnect();
 }
 
-// Writes a receipt's body (see receiptBody) to the bank side.
-bool writeReceiptBody(const QByteArray &body, bool reportErrors)
+// Writes a receipt's body (see receiptBody) to the bank side; `more`:
+// another follows at once.
+bool writeReceiptBody(const QByteArray &body, bool reportErrors, bool more = false)
 {
     try {
-        return participantWrite(ListenerFrame(body), false, kReceiptRule);
+        return participantWrite(ListenerFrame(body), false, kReceiptRule, nullptr, more);
     } catch (...) {
         if (reportErrors)
             WriteLog(QStringLiteral("发送报文失败，错误描述：") + errorText(std::current_exception()));
@@ -345,20 +346,24 @@ void TBase::WriteAhead(const QStringList &texts)
     // all at its commits anyway: nothing to gain there.
     if (t_heldSends.depth > 0 || !Settings::IsServerRole() || FaultInjector::ReceiptRulesInForce())
         return;
-    TSendsHeldBack together; // one segment for all of them
-    for (const QString &text : texts) {
-        if (text.isEmpty())
+    QList<QByteArray> bodies;
+    try {
+        for (const QString &text : texts)
+            bodies << (text.isEmpty() ? QByteArray() : receiptBody(text));
+    } catch (...) {
+        return; // SendReceipt sends each itself
+    }
+    // They leave together: each but the last says another follows.
+    qsizetype last = bodies.size() - 1;
+    while (last >= 0 && bodies[last].isEmpty())
+        --last;
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (bodies[i].isEmpty())
             continue;
-        QByteArray body;
-        try {
-            body = receiptBody(text);
-        } catch (...) {
-            return; // SendReceipt sends this one and the rest itself
-        }
         TWrittenAhead receipt;
-        receipt.text = text;
+        receipt.text = texts[i];
         TLogLinesKept kept;
-        receipt.written = writeReceiptBody(body, true);
+        receipt.written = writeReceiptBody(bodies[i], true, i < last);
         receipt.logLines = kept.Take();
         m_writtenAhead.push_back(std::move(receipt));
     }

@@ -43,7 +43,7 @@ void TParticipantConnection::ReleaseHeld()
 }
 
 TParticipantConnection::TResult TParticipantConnection::Write(const QString &host, int port, const QByteArray &frame,
-                                                              const TRule &rule, bool holdBack)
+                                                              const TRule &rule, bool holdBack, bool more)
 {
     QMutexLocker guard(&m_lock);
     // A frame that is not held back goes out now, with whatever was held.
@@ -65,7 +65,7 @@ TParticipantConnection::TResult TParticipantConnection::Write(const QString &hos
     }
     if (holdBack)
         m_client.SetCorked(true);
-    if (WriteFrame(m_client, frame, &result.error))
+    if (WriteFrame(m_client, frame, &result.error, more))
         return result;
     result.outcome = Outcome::WriteFailed;
     // Part of the frame may have gone out: the peer would read the next
@@ -79,7 +79,7 @@ TParticipantConnection::TResult TParticipantConnection::Write(const QString &hos
             WriteLog(rule.retryConnectFailedLog + result.error);
         return result;
     }
-    if (WriteFrame(m_client, frame, &result.error))
+    if (WriteFrame(m_client, frame, &result.error, more))
         result = TResult();
     else
         m_client.Disconnect();

@@ -51,8 +51,10 @@ public:
     // there and is still alive, else over a new one. With `holdBack` the
     // kernel may keep the frame (with the frames written after it) until
     // ReleaseHeld, a write without it, or at most 200 ms: the bytes are the
-    // same, in fewer segments.
-    TResult Write(const QString &host, int port, const QByteArray &frame, const TRule &rule, bool holdBack = false);
+    // same, in fewer segments. With `more` another frame is written right
+    // after this one and the two may leave in one segment.
+    TResult Write(const QString &host, int port, const QByteArray &frame, const TRule &rule, bool holdBack = false,
+                  bool more = false);
     // Sends what writes with `holdBack` left in the kernel.
     void ReleaseHeld();
 

@@ -3,6 +3,8 @@
 #include "base/uLog.h"
 #include "base/uSettings.h"
 
+#include <vector>
+
 void TTcpClient::SetEndpoint(const QString &host, int port)
 {
     m_host = host;
@@ -45,18 +47,32 @@ bool TTcpClient::Write(const char *data, qint64 size, QString *error)
     return SendAll(m_socket.fd(), data, size, error, Settings::WriteTimeoutMs(), m_abort);
 }
 
-bool WriteFrame(TTcpClient &client, const QByteArray &frame, QString *error)
+bool TTcpClient::WritePieces(std::span<const TPiece> pieces, bool more, QString *error)
 {
-    QString failure;
+    if (!m_socket.valid()) {
+        if (error)
+            *error = QStringLiteral("not connected");
+        return false;
+    }
+    return SendPieces(m_socket.fd(), pieces, more, error, Settings::WriteTimeoutMs(), m_abort);
+}
+
+bool WriteFrame(TTcpClient &client, const QByteArray &frame, QString *error, bool more)
+{
+    // The pieces are handed over together, in one call.
+    std::vector<TPiece> pieces;
     const qsizetype total = frame.size();
     qsizetype at = qMin<qsizetype>(8, total);
-    bool ok = client.Write(frame.constData(), at, &failure);
-    while (ok && total - at > 1000) {
-        ok = client.Write(frame.constData() + at, 1000, &failure);
+    pieces.reserve(std::size_t(2 + total / 1000));
+    pieces.push_back({frame.constData(), at});
+    while (total - at > 1000) {
+        pieces.push_back({frame.constData() + at, 1000});
         at += 1000;
     }
-    if (ok && at < total)
-        ok = client.Write(frame.constData() + at, total - at, &failure);
+    if (at < total)
+        pieces.push_back({frame.constData() + at, total - at});
+    QString failure;
+    const bool ok = client.WritePieces(pieces, more, &failure);
     if (!ok) {
         WriteLog(QStringLiteral("发送报文内容时，写入端口报错，错误描述：") + failure);
         if (error)

@@ -26,6 +26,9 @@ public:
     void Disconnect();
     // Writes one piece. False with the error text.
     bool Write(const char *data, qint64 size, QString *error);
+    // Writes pieces one after another, handed to the system together;
+    // `more`: more bytes follow at once (see SendPieces).
+    bool WritePieces(std::span<const TPiece> pieces, bool more, QString *error);
     // Lets the kernel hold written bytes back until SetCorked(false) (see
     // SetCorked in the socket functions). A new connection starts uncorked.
     void SetCorked(bool on);
@@ -42,5 +45,6 @@ private:
 // Writes a framed text: its first 8 bytes as one piece, then pieces of 1000
 // bytes, then the rest. A failure is logged as
 // "发送报文内容时，写入端口报错，错误描述：" + error; the result tells the
-// caller whether every byte went out.
-bool WriteFrame(TTcpClient &client, const QByteArray &frame, QString *error = nullptr);
+// caller whether every byte went out. `more`: another frame follows at once
+// (the two may share a segment).
+bool WriteFrame(TTcpClient &client, const QByteArray &frame, QString *error = nullptr, bool more = false);

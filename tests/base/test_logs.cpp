@@ -2,6 +2,7 @@
 
 #include "base/uLog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -89,4 +90,26 @@ TEST(Logs, MissingLogFolderThatCannotBeMadeDropsTheLine)
     Logs::setBaseDir(runtime.path(QStringLiteral("no/such/folder")));
     EXPECT_TRUE(WriteLog(QStringLiteral("dropped")));
     EXPECT_FALSE(QFile::exists(runtime.path(QStringLiteral("no/such/folder/Log"))));
+}
+
+TEST(Logs, ALogFileOrFolderDeletedWhileRunningIsMadeAgainForTheNextLine)
+{
+    const struct
+    {
+        const char *removed;
+        bool wholeFolder;
+    } cases[] = {{"the file", false}, {"the Log folder", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.removed);
+        TestRuntime runtime(false);
+        TestRuntime::freezeClock(at(2013, 1, 1, 9, 0, 0, 0));
+        const QString log = QStringLiteral("Log/quellmar20130101.log");
+        ASSERT_TRUE(WriteLog(QStringLiteral("first")));
+        if (c.wholeFolder)
+            ASSERT_TRUE(QDir(runtime.path(QStringLiteral("Log"))).removeRecursively());
+        else
+            ASSERT_TRUE(QFile::remove(runtime.path(log)));
+        ASSERT_TRUE(WriteLog(QStringLiteral("second")));
+        EXPECT_EQ(runtime.readText(log), QStringLiteral("2013-01-01 09:00:00 000 : second\r\n"));
+    }
 }
