@@ -108,6 +108,18 @@ class Simulator:
 
     def prefill(self, total):
         """Copies the stored messages until rcvinfo holds `total` rows."""
+        self.copy_stored(total)
+        # The copies go into the database file now, as the simulator's own
+        # checkpoints would have put a day's traffic there, and not during the
+        # measured run (a log of hundreds of megabytes left behind would be
+        # copied back meanwhile and make every page lookup slower).
+        db = sqlite3.connect(self.db)
+        try:
+            db.execute("pragma wal_checkpoint(truncate)").fetchall()
+        finally:
+            db.close()
+
+    def copy_stored(self, total):
         with sqlite3.connect(self.db) as db:
             seed = db.execute("select id,ibpsno,ibpstype,workdate,rcvtime,returnstatus,portno,ibpshead,ibpsdetail,"
                               "sender,zhacha from rcvinfo order by id limit 1").fetchone()
