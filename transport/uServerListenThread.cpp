@@ -7,6 +7,7 @@
 #include "transport/uWireText.h"
 
 #include <exception>
+#include <vector>
 
 TServerListenThread::TServerListenThread(int rowIndex, int port, TProcessingThread &processing)
     : m_rowIndex(rowIndex)
@@ -72,10 +73,13 @@ void TServerListenThread::run()
 void TServerListenThread::serve(TSocket &connection)
 {
     TFrameReader reader(TFrameReader::Kind::Listener, Settings::MaxMessageBytes());
-    char buffer[2000];
+    // Whatever the bank has sent is taken in one read when it fits; under a
+    // load that is many texts at a time.
+    std::vector<char> buffer(64 * 1024);
+    std::vector<QByteArray> texts;
     for (;;) {
         QString error;
-        const qint64 got = ReceiveSome(connection.fd(), buffer, sizeof buffer, &m_stop, &error);
+        const qint64 got = ReceiveSome(connection.fd(), buffer.data(), qint64(buffer.size()), &m_stop, &error);
         if (got <= 0) {
             if (reader.midFrame() && !m_stop.raised())
                 log(reader.missing() > 0 ? QStringLiteral("报文未接收完整，连接已断开，未收到的字节数：")
@@ -83,8 +87,14 @@ void TServerListenThread::serve(TSocket &connection)
                                          : QStringLiteral("报文长度未接收完整，连接已断开"));
             return;
         }
+        bool closing = false;
+        texts.clear();
         try {
-            reader.Feed(buffer, got);
+            // The lines of what this read completed go to the log in one
+            // append, before any of its texts is queued (so they come before
+            // the lines of processing them).
+            TLogLinesHeld heldLines;
+            reader.Feed(buffer.data(), got);
             for (;;) {
                 const TFrameReader::Event event = reader.Next();
                 if (event == TFrameReader::Event::NeedMore)
@@ -98,18 +108,25 @@ void TServerListenThread::serve(TSocket &connection)
                 if (event == TFrameReader::Event::TooLong) {
                     log(QStringLiteral("报文长度") + QString::number(reader.length()) + QStringLiteral("超过上限")
                         + QString::number(reader.maxBody()) + QStringLiteral("，断开连接"));
-                    return;
+                    closing = true;
+                    break;
                 }
                 QByteArray text = reader.takeBody();
                 log(QStringLiteral("端口接收的报文内容：") + WireTextForLog(text));
-                if (text.isEmpty() || m_stop.raised())
-                    continue;
-                if (!m_processing.Submit({TProcessingThread::TItem::Kind::Received, m_rowIndex, std::move(text)}, &m_stop))
-                    return; // stopping: the text was never answered
+                if (!text.isEmpty())
+                    texts.push_back(std::move(text));
             }
         } catch (const std::exception &e) {
             m_lastError = QString::fromLocal8Bit(e.what());
             log(QStringLiteral("接收报文异常"));
         }
+        for (QByteArray &text : texts) {
+            if (m_stop.raised())
+                break;
+            if (!m_processing.Submit({TProcessingThread::TItem::Kind::Received, m_rowIndex, std::move(text)}, &m_stop))
+                return; // stopping: the text was never answered
+        }
+        if (closing)
+            return;
     }
 }
