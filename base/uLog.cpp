@@ -22,7 +22,6 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -32,28 +31,30 @@ QReadWriteLock g_dirLock;
 QString g_baseDir;
 std::atomic<bool> g_echo{false};
 
-// A log file kept open between appends (made when missing). Plain system
-// calls where there are some: the file classes cost more than the writing.
-// A file deleted or a day's file name changed is opened anew.
+QMutex g_activityLock;
+QMutex g_sqlLock;
+QMutex g_errorLock;
+
+// One append to a log file (made when missing). Plain system calls where
+// there are some: a log is opened and closed for every append, and the file
+// classes cost more than the writing.
 class TAppendFile
 {
 public:
-    TAppendFile() = default;
+    explicit TAppendFile(const QString &path) : m_path(path) {}
     ~TAppendFile() { Close(); }
     TAppendFile(const TAppendFile &) = delete;
     TAppendFile &operator=(const TAppendFile &) = delete;
 
-    // Open at `path`: the file kept open when it still is the one there.
-    bool Ready(const QString &path)
-    {
-        if (m_path == path && stillThere())
-            return true;
-        Close();
-        m_path = path;
-        return Open();
-    }
-
 #ifdef Q_OS_UNIX
+    bool Open()
+    {
+        const QByteArray name = QFile::encodeName(m_path);
+        do {
+            m_fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        } while (m_fd < 0 && errno == EINTR);
+        return m_fd >= 0;
+    }
     bool Write(const QByteArray &bytes)
     {
         const char *at = bytes.constData();
@@ -69,65 +70,42 @@ public:
         }
         return true;
     }
-    void Close()
+    bool Close()
     {
         const int fd = std::exchange(m_fd, -1);
-        if (fd >= 0)
-            ::close(fd);
+        return fd < 0 || ::close(fd) == 0;
     }
 
 private:
-    bool Open()
-    {
-        const QByteArray name = QFile::encodeName(m_path);
-        do {
-            m_fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-        } while (m_fd < 0 && errno == EINTR);
-        return m_fd >= 0;
-    }
-    // Open and not deleted meanwhile (a tester clearing the logs).
-    bool stillThere() const
-    {
-        struct stat status;
-        return m_fd >= 0 && ::fstat(m_fd, &status) == 0 && status.st_nlink > 0;
-    }
-
     int m_fd = -1;
 #else
-    bool Write(const QByteArray &bytes) { return m_file.write(bytes) == bytes.size() && m_file.flush(); }
-    void Close() { m_file.close(); }
-
-private:
     bool Open()
     {
         m_file.setFileName(m_path);
         return m_file.open(QIODevice::WriteOnly | QIODevice::Append);
     }
-    bool stillThere() const { return m_file.isOpen() && m_file.exists(); }
+    bool Write(const QByteArray &bytes) { return m_file.write(bytes) == bytes.size(); }
+    bool Close()
+    {
+        const bool flushed = !m_file.isOpen() || m_file.flush();
+        m_file.close();
+        return flushed;
+    }
 
+private:
     QFile m_file;
 #endif
-    QString m_path;
+    const QString m_path;
 };
 
-// One log: the lock its appends take and its file.
-struct TLogSink
+// Appends the bytes with one open/write/close; a missing "Log" folder is
+// made on the first failure to open (a folder that cannot be made drops the
+// bytes silently).
+bool appendBytes(QMutex &lock, const QString &path, const QByteArray &bytes, bool makeLogFolder)
 {
-    QMutex lock;
-    TAppendFile file;
-};
-
-TLogSink g_activityLog;
-TLogSink g_sqlLog;
-TLogSink g_errorLog;
-
-// Appends the bytes with one write; a missing "Log" folder is made on the
-// first failure to open (a folder that cannot be made drops the bytes
-// silently).
-bool appendBytes(TLogSink &log, const QString &path, const QByteArray &bytes, bool makeLogFolder)
-{
-    QMutexLocker guard(&log.lock);
-    if (!log.file.Ready(path)) {
+    QMutexLocker guard(&lock);
+    TAppendFile file(path);
+    if (!file.Open()) {
         if (!makeLogFolder)
             return false;
         const QDir folder = QFileInfo(path).dir();
@@ -135,18 +113,16 @@ bool appendBytes(TLogSink &log, const QString &path, const QByteArray &bytes, bo
             return false;
         if (!QDir().mkdir(folder.path()))
             return true;
-        if (!log.file.Ready(path))
+        if (!file.Open())
             return false;
     }
-    if (log.file.Write(bytes))
-        return true;
-    log.file.Close(); // the next append opens it anew
-    return false;
+    const bool written = file.Write(bytes);
+    return file.Close() && written;
 }
 
-bool appendLine(TLogSink &log, const QString &path, const QString &line, bool makeLogFolder)
+bool appendLine(QMutex &lock, const QString &path, const QString &line, bool makeLogFolder)
 {
-    return appendBytes(log, path, Gbk::encode(line + QStringLiteral("\r\n")), makeLogFolder);
+    return appendBytes(lock, path, Gbk::encode(line + QStringLiteral("\r\n")), makeLogFolder);
 }
 
 void putDigits(char16_t *out, int value, int width)
@@ -194,15 +170,15 @@ QString dayText(const QDateTime &at)
 // the daily file they belong to; written in one append when it ends.
 struct TLogBatch
 {
-    explicit TLogBatch(TLogSink &toLog) : log(toLog) {}
-    TLogSink &log;
+    explicit TLogBatch(QMutex &fileLock) : lock(fileLock) {}
+    QMutex &lock;
     int depth = 0;
     QString path;
     QByteArray lines; // GBK, as they go to the file
 };
 
-thread_local TLogBatch t_sqlBatch{g_sqlLog};
-thread_local TLogBatch t_activityBatch{g_activityLog};
+thread_local TLogBatch t_sqlBatch{g_sqlLock};
+thread_local TLogBatch t_activityBatch{g_activityLock};
 
 constexpr qsizetype kBatchFlushBytes = 1024 * 1024;
 
@@ -214,7 +190,7 @@ bool flushBatch(TLogBatch &batch)
     QByteArray bytes;
     bytes.swap(batch.lines);
     batch.path.clear();
-    return appendBytes(batch.log, path, bytes, true);
+    return appendBytes(batch.lock, path, bytes, true);
 }
 
 // Appends a whole line, made of its pieces (ending included), now or to the
@@ -224,7 +200,7 @@ bool appendOrHold(TLogBatch &batch, const QString &path, std::span<const QString
     if (batch.depth == 0) {
         QByteArray bytes;
         Gbk::appendEncoded(bytes, pieces);
-        return appendBytes(batch.log, path, bytes, true);
+        return appendBytes(batch.lock, path, bytes, true);
     }
     // A line of another day's file ends the held lines of the previous one.
     if (!batch.lines.isEmpty() && batch.path != path)
@@ -393,7 +369,7 @@ bool WriteSqlLogNow(const QString &text)
 {
     flushBatch(t_sqlBatch);
     const QDateTime at = Clock::now();
-    return appendLine(g_sqlLog, dailyPaths(at).sql, Logs::stampWithMillis(at) + QStringLiteral(" :") + text, true);
+    return appendLine(g_sqlLock, dailyPaths(at).sql, Logs::stampWithMillis(at) + QStringLiteral(" :") + text, true);
 }
 
 void BeginSqlLogBatch()
@@ -438,7 +414,7 @@ void WriteErrLog(const QString &errorKind, const QString &message)
     const QDateTime at = Clock::now();
     const QString line = Logs::stampSeconds(at) + QStringLiteral("异常类名称:") + errorKind
                          + QStringLiteral(" 异常信息:") + message;
-    appendLine(g_errorLog, Logs::errorLogPath(), line, false);
+    appendLine(g_errorLock, Logs::errorLogPath(), line, false);
 }
 
 void SetLogEcho(bool on)

@@ -10,13 +10,8 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <sys/uio.h>
 #include <ctime>
 #include <unistd.h>
-
-#include <algorithm>
-#include <climits>
-#include <vector>
 
 QString SocketErrorText(int error)
 {
@@ -319,35 +314,20 @@ TSocket ConnectTo(const QString &host, int port, QString *error, int timeoutMs, 
     return {};
 }
 
-bool SendAll(int fd, const char *data, qint64 size, QString *error, int timeoutMs, const TStopSignal *stop)
+bool SendAll(int fd, const char *data, qint64 size, QString *error, int timeoutMs, const TStopSignal *stop,
+             bool more)
 {
-    const TPiece piece{data, size};
-    return SendPieces(fd, std::span<const TPiece>(&piece, 1), false, error, timeoutMs, stop);
-}
-
-bool SendPieces(int fd, std::span<const TPiece> pieces, bool more, QString *error, int timeoutMs,
-                const TStopSignal *stop)
-{
-    const qint64 deadline = timeoutMs >= 0 ? monotonicMs() + timeoutMs : -1;
-    std::vector<iovec> left;
-    left.reserve(pieces.size());
-    for (const TPiece &piece : pieces) {
-        if (piece.size > 0)
-            left.push_back({const_cast<char *>(piece.data), size_t(piece.size)});
-    }
     const int flags = MSG_NOSIGNAL | MSG_DONTWAIT | (more ? MSG_MORE : 0);
-    std::size_t first = 0;
-    while (first < left.size()) {
+    const qint64 deadline = timeoutMs >= 0 ? monotonicMs() + timeoutMs : -1;
+    qint64 sent = 0;
+    while (sent < size) {
         if (stop && stop->raised()) {
             if (error)
                 *error = QStringLiteral("连接已中止");
             return false;
         }
         // Sent at once while the socket takes it; waited for only when full.
-        msghdr message{};
-        message.msg_iov = left.data() + first;
-        message.msg_iovlen = std::min<std::size_t>(left.size() - first, IOV_MAX);
-        ssize_t count = ::sendmsg(fd, &message, flags);
+        const ssize_t count = ::send(fd, data + sent, size_t(size - sent), flags);
         if (count < 0) {
             if (errno == EINTR)
                 continue;
@@ -360,15 +340,7 @@ bool SendPieces(int fd, std::span<const TPiece> pieces, bool more, QString *erro
                 *error = SocketErrorText(errno);
             return false;
         }
-        // Past the pieces that went out whole, into the one that went out in part.
-        while (first < left.size() && size_t(count) >= left[first].iov_len) {
-            count -= ssize_t(left[first].iov_len);
-            ++first;
-        }
-        if (count > 0) {
-            left[first].iov_base = static_cast<char *>(left[first].iov_base) + count;
-            left[first].iov_len -= size_t(count);
-        }
+        sent += count;
     }
     return true;
 }

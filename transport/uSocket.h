@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <atomic>
-#include <span>
 
 // Thin layer over the operating system's blocking TCP sockets (IPv4), shared
 // by the listeners, the agent server and the outgoing connections. Every
@@ -87,20 +86,10 @@ TSocket ConnectTo(const QString &host, int port, QString *error, int timeoutMs =
 // Sends every byte (never raises SIGPIPE). With a time-out, gives up (error
 // "写入超时") when the peer has not taken every byte within `timeoutMs`; a
 // raised `stop` ends it at once. False with the error text.
+// `more`: more bytes follow at once, so the last segment may wait for them
+// (at most 200 ms) instead of leaving part-full.
 bool SendAll(int fd, const char *data, qint64 size, QString *error, int timeoutMs = -1,
-             const TStopSignal *stop = nullptr);
-
-// A piece of bytes to send.
-struct TPiece
-{
-    const char *data = nullptr;
-    qint64 size = 0;
-};
-// Sends the pieces one after another as SendAll does, handing them to the
-// system together. `more`: more bytes follow at once, so the last segment
-// may wait for them (at most 200 ms) instead of leaving part-full.
-bool SendPieces(int fd, std::span<const TPiece> pieces, bool more, QString *error, int timeoutMs = -1,
-                const TStopSignal *stop = nullptr);
+             const TStopSignal *stop = nullptr, bool more = false);
 
 // Milliseconds of a monotonic clock.
 qint64 monotonicMs();

@@ -3,8 +3,6 @@
 #include "base/uLog.h"
 #include "base/uSettings.h"
 
-#include <vector>
-
 void TTcpClient::SetEndpoint(const QString &host, int port)
 {
     m_host = host;
@@ -37,42 +35,28 @@ void TTcpClient::SetCorked(bool on)
         m_corked = on;
 }
 
-bool TTcpClient::Write(const char *data, qint64 size, QString *error)
+bool TTcpClient::Write(const char *data, qint64 size, QString *error, bool more)
 {
     if (!m_socket.valid()) {
         if (error)
             *error = QStringLiteral("not connected");
         return false;
     }
-    return SendAll(m_socket.fd(), data, size, error, Settings::WriteTimeoutMs(), m_abort);
-}
-
-bool TTcpClient::WritePieces(std::span<const TPiece> pieces, bool more, QString *error)
-{
-    if (!m_socket.valid()) {
-        if (error)
-            *error = QStringLiteral("not connected");
-        return false;
-    }
-    return SendPieces(m_socket.fd(), pieces, more, error, Settings::WriteTimeoutMs(), m_abort);
+    return SendAll(m_socket.fd(), data, size, error, Settings::WriteTimeoutMs(), m_abort, more);
 }
 
 bool WriteFrame(TTcpClient &client, const QByteArray &frame, QString *error, bool more)
 {
-    // The pieces are handed over together, in one call.
-    std::vector<TPiece> pieces;
+    QString failure;
     const qsizetype total = frame.size();
     qsizetype at = qMin<qsizetype>(8, total);
-    pieces.reserve(std::size_t(2 + total / 1000));
-    pieces.push_back({frame.constData(), at});
-    while (total - at > 1000) {
-        pieces.push_back({frame.constData() + at, 1000});
+    bool ok = client.Write(frame.constData(), at, &failure, more || at < total);
+    while (ok && total - at > 1000) {
+        ok = client.Write(frame.constData() + at, 1000, &failure, true); // the rest follows
         at += 1000;
     }
-    if (at < total)
-        pieces.push_back({frame.constData() + at, total - at});
-    QString failure;
-    const bool ok = client.WritePieces(pieces, more, &failure);
+    if (ok && at < total)
+        ok = client.Write(frame.constData() + at, total - at, &failure, more);
     if (!ok) {
         WriteLog(QStringLiteral("发送报文内容时，写入端口报错，错误描述：") + failure);
         if (error)

@@ -24,11 +24,9 @@ public:
     // True while connected and the peer has not closed the connection.
     bool Connected() const;
     void Disconnect();
-    // Writes one piece. False with the error text.
-    bool Write(const char *data, qint64 size, QString *error);
-    // Writes pieces one after another, handed to the system together;
-    // `more`: more bytes follow at once (see SendPieces).
-    bool WritePieces(std::span<const TPiece> pieces, bool more, QString *error);
+    // Writes one piece. False with the error text. `more`: more pieces
+    // follow at once (they may leave in one segment with this one).
+    bool Write(const char *data, qint64 size, QString *error, bool more = false);
     // Lets the kernel hold written bytes back until SetCorked(false) (see
     // SetCorked in the socket functions). A new connection starts uncorked.
     void SetCorked(bool on);
@@ -45,6 +43,7 @@ private:
 // Writes a framed text: its first 8 bytes as one piece, then pieces of 1000
 // bytes, then the rest. A failure is logged as
 // "发送报文内容时，写入端口报错，错误描述：" + error; the result tells the
-// caller whether every byte went out. `more`: another frame follows at once
-// (the two may share a segment).
+// caller whether every byte went out. The pieces leave together where the
+// segments allow; `more`: another frame follows at once (and may share the
+// last segment).
 bool WriteFrame(TTcpClient &client, const QByteArray &frame, QString *error = nullptr, bool more = false);
