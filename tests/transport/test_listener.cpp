@@ -6,10 +6,13 @@
 #include "transport/uRouting.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <atomic>
+#include <limits>
 #include <mutex>
 
 using namespace transport_test;
@@ -165,6 +168,28 @@ TEST_F(Listener, StoredRowsAndReceiptsAreToldOfOnlyOnceAnotherConnectionSeesThem
     EXPECT_TRUE(WaitFor([&] { return toldOf(QStringLiteral("900")) == all && toldOf(QStringLiteral("603")) == all; }));
     EXPECT_EQ(storedUnseen, 0);
     EXPECT_EQ(receiptsUnseen, 0);
+}
+
+TEST_F(Listener, ALoneMessagesReceiptsArriveWithoutWaiting)
+{
+    ASSERT_NO_FATAL_FAILURE(SwitchOnReceiptsOf121());
+    TBankClient client(StartOneListener());
+    // The 900 and 603 of a message that comes alone leave together, the
+    // first telling the kernel that more follows: a last one that said so
+    // too would arrive some 200 ms late every time.
+    int expected = 0;
+    qint64 quickest = std::numeric_limits<qint64>::max();
+    for (int n = 0; n < 4; ++n) {
+        QElapsedTimer clock;
+        clock.start();
+        client.write(ListenerFrame(XmlMessage(QStringLiteral("121"), QStringLiteral("L%1").arg(n)).toUtf8()));
+        expected += 3;
+        ASSERT_TRUE(bank.waitForFrames(expected));
+        if (n > 0) // the first reads the templates
+            quickest = std::min(quickest, clock.elapsed());
+    }
+    EXPECT_EQ(QString::fromLatin1(bank.frames().last().mid(63, 3)), QStringLiteral("603"));
+    EXPECT_LT(quickest, 150);
 }
 
 TEST_F(Listener, AMessagesReceiptsLeaveInOrderAndTheLogTellsOfThemInOrder)

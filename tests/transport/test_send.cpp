@@ -4,6 +4,12 @@
 #include "transport/uParticipantConnection.h"
 #include "transport/uSocket.h"
 
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
 using namespace transport_test;
 
 namespace {
@@ -169,6 +175,28 @@ TEST_F(Send, FramesHeldBackArriveWholeAndInOrder)
     for (int n = 0; n < 30; ++n)
         EXPECT_EQ(frames.at(n), n == 20 ? QByteArray("{1:F1CMT100}") : frame(n)) << n;
     EXPECT_EQ(bank.connectionCount(), 1);
+}
+
+TEST_F(Send, AFrameLeavesWholeAtOnceWhateverItsPieces)
+{
+    // A frame's pieces but the last may ask the kernel to wait for more; a
+    // frame that left its end waiting would arrive some 200 ms late every
+    // time (the quickest of three tries tells it from a busy machine).
+    const int sizes[] = {5, 992, 993, 2500, 20000};
+    int sent = 0;
+    for (int i = 0; i < int(std::size(sizes)); ++i) {
+        const QByteArray body(sizes[i], char('a' + i));
+        qint64 quickest = std::numeric_limits<qint64>::max();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QElapsedTimer clock;
+            clock.start();
+            ASSERT_TRUE(TBase().ForwardFirstGeneration(body));
+            ASSERT_TRUE(bank.waitForFrames(++sent));
+            quickest = std::min(quickest, clock.elapsed());
+            EXPECT_EQ(bank.frames().at(sent - 1), body) << sizes[i];
+        }
+        EXPECT_LT(quickest, 150) << sizes[i];
+    }
 }
 
 TEST_F(Send, LoadServersFollowsTheRole)
