@@ -2,6 +2,7 @@
 
 #include "base/uBusinessSet.h"
 #include "base/uRuntimeEvents.h"
+#include "base/uSettings.h"
 #include "receipts/uMessReturnOperate.h"
 #include "transport/uRouting.h"
 
@@ -251,6 +252,17 @@ TEST_F(Listener, SurvivesBadInputAndReadsTheNextGoodFrame)
     const int port = StartOneListener();
     auto good = [](const QString &id) { return ListenerFrame(XmlMessage(QStringLiteral("121"), id).toUtf8()); };
 
+    {   // A good frame and a length over the limit in one write: the good one
+        // is processed, then the connection closes.
+        const qint64 limit = Settings::MaxMessageBytes();
+        Settings::SetMaxMessageBytes(1 << 20);
+        TBankClient client(port);
+        client.write(good(QStringLiteral("G0")) + "09999999");
+        ASSERT_TRUE(WaitFor([&] { return Received(QStringLiteral("121"), QStringLiteral("G0")) == 1; }));
+        ASSERT_TRUE(WaitFor([&] { return ActivityLog().contains(QStringLiteral("0 - 报文长度9999999超过上限1048576，断开连接")); }));
+        Settings::SetMaxMessageBytes(limit);
+        client.close();
+    }
     {   // A header of non-digits reads as length 0; the good frame after it is read.
         TBankClient client(port);
         client.write("ABCDEFGH" + good(QStringLiteral("G1")));
