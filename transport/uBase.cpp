@@ -113,17 +113,24 @@ void closeParticipant()
         row.participant->Disconnect();
 }
 
-// Writes a receipt's body (see receiptBody) to the bank side; `more`:
-// another follows at once.
-bool writeReceiptBody(const QByteArray &body, bool reportErrors, bool more = false)
+// Writes the receipt body `makeBody` gives (see receiptBody) to the bank
+// side; `more`: another follows at once. A failure to make or write it is
+// logged (with `reportErrors`) and gives false.
+template <typename TMakeBody>
+bool writeReceipt(TMakeBody makeBody, bool reportErrors, bool more = false)
 {
     try {
-        return participantWrite(ListenerFrame(body), false, kReceiptRule, nullptr, more);
+        return participantWrite(ListenerFrame(makeBody()), false, kReceiptRule, nullptr, more);
     } catch (...) {
         if (reportErrors)
             WriteLog(QStringLiteral("发送报文失败，错误描述：") + errorText(std::current_exception()));
         return false;
     }
+}
+
+bool writeReceiptBody(const QByteArray &body, bool reportErrors, bool more = false)
+{
+    return writeReceipt([&] { return body; }, reportErrors, more);
 }
 
 // A receipt sent plainly and stored as sent.
@@ -323,15 +330,7 @@ bool TBase::ForwardToParticipant(const QByteArray &text, bool reportErrors)
 
 bool TBase::ForwardReceipt(const QString &text, bool reportErrors)
 {
-    QByteArray body;
-    try {
-        body = receiptBody(text);
-    } catch (...) {
-        if (reportErrors)
-            WriteLog(QStringLiteral("发送报文失败，错误描述：") + errorText(std::current_exception()));
-        return false;
-    }
-    return writeReceiptBody(body, reportErrors);
+    return writeReceipt([&] { return receiptBody(text); }, reportErrors);
 }
 
 TBase::~TBase()
@@ -346,24 +345,22 @@ void TBase::WriteAhead(const QStringList &texts)
     // all at its commits anyway: nothing to gain there.
     if (t_heldSends.depth > 0 || !Settings::IsServerRole() || FaultInjector::ReceiptRulesInForce())
         return;
-    QList<QByteArray> bodies;
+    // Every body is made before any is written: one that cannot be made
+    // leaves them all to SendReceipt.
+    QList<std::pair<QString, QByteArray>> receipts;
     try {
         for (const QString &text : texts)
-            bodies << (text.isEmpty() ? QByteArray() : receiptBody(text));
+            if (!text.isEmpty())
+                receipts.append({text, receiptBody(text)});
     } catch (...) {
-        return; // SendReceipt sends each itself
+        return;
     }
     // They leave together: each but the last says another follows.
-    qsizetype last = bodies.size() - 1;
-    while (last >= 0 && bodies[last].isEmpty())
-        --last;
-    for (qsizetype i = 0; i <= last; ++i) {
-        if (bodies[i].isEmpty())
-            continue;
+    for (qsizetype i = 0; i < receipts.size(); ++i) {
         TWrittenAhead receipt;
-        receipt.text = texts[i];
+        receipt.text = receipts[i].first;
         TLogLinesKept kept;
-        receipt.written = writeReceiptBody(bodies[i], true, i < last);
+        receipt.written = writeReceiptBody(receipts[i].second, true, i + 1 < receipts.size());
         receipt.logLines = kept.Take();
         m_writtenAhead.push_back(std::move(receipt));
     }
