@@ -17,7 +17,7 @@ namespace WriteTurns {
 void Watch(sqlite3 *db, int timeoutMs);
 
 // Before a write transaction begins: when another thread has been waiting
-// for the lock, waits (a few milliseconds at most) until it has taken it.
+// for the lock, waits (20 ms at most) until it has taken it.
 void GiveWay();
 
 } // namespace WriteTurns
